@@ -1,0 +1,159 @@
+// The analysis program's record processes on a 10-million-record file (400 MB) in /tmp: the
+// filter and the spectrum (and, for comparison, collate and averages) streamed from the page
+// cache on one core. Reports records per second and the peak resident memory, which must stay
+// flat whatever the file's size. The file is written here and removed at the end.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "OslFile.h"
+#include "RecordProcesses.h"
+
+using namespace halvern;
+
+namespace {
+
+constexpr int64_t kRecords = 10'000'000;
+
+class QuietHost : public ProcessHost {
+  public:
+    void statusText(const std::string&) override { ++statusLines; }
+    void pumpEvents() override {}
+    MessageSink& sink() override { return messages; }
+    int64_t statusLines = 0;
+    RecordingSink messages;
+};
+
+long PeakRssKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Particles of 10..60 amu with 0..60 eV in random directions, written as they are made.
+bool WriteRecords(const std::string& path) {
+    std::mt19937 gen(12345);
+    std::uniform_real_distribution<float> position(-5e-10f, 5e-10f);
+    std::uniform_real_distribution<double> energyEv(0, 60), direction(-1, 1);
+    std::uniform_int_distribution<int> massAmu(10, 60);
+    OslFileWriter out;
+    if (!out.create(path)) return false;
+    for (int64_t i = 0; i < kRecords; ++i) {
+        TOslRecord r;
+        const double m = massAmu(gen) * 1.66053e-27;
+        const double p = std::sqrt(2 * m * energyEv(gen) * 1.60219e-19);
+        const double cx = direction(gen), cy = direction(gen), cz = direction(gen);
+        const double norm = std::sqrt(cx * cx + cy * cy + cz * cz) + 1e-300;
+        r.rx = position(gen);
+        r.ry = position(gen);
+        r.rz = position(gen);
+        r.px = static_cast<float>(p * cx / norm);
+        r.py = static_cast<float>(p * cy / norm);
+        r.pz = static_cast<float>(p * cz / norm);
+        r.ti = 1e-14f;
+        r.ms = static_cast<float>(m);
+        r.rw = static_cast<int32_t>(i % 1000);
+        r.rn = 1 + static_cast<int32_t>(i / 1000);
+        out.write(r);
+    }
+    return out.close();
+}
+
+// Reads the file once so that the processes read from the page cache.
+void Warm(const std::string& path) {
+    OslFileReader in;
+    if (!in.open(path)) return;
+    OslFileReader::Status status;
+    while (in.next(status)) {
+    }
+}
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The best of three runs, in wall-clock and in CPU time (the machine may be shared).
+template <class Process>
+bool Measure(const char* name, Process&& process) {
+    bool ok = true;
+    double wall = 1e30, cpu = 1e30;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuSeconds();
+        ok &= process();
+        cpu = std::min(cpu, CpuSeconds() - cpuStart);
+        wall = std::min(
+            wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::printf("%-36s %6.3f s %6.1f M records/s (CPU %6.1f M/s)  peak RSS %5.1f MiB%s\n", name,
+                wall, kRecords / wall / 1e6, kRecords / cpu / 1e6, PeakRssKiB() / 1024.0,
+                ok ? "" : "  (FAILED)");
+    return ok;
+}
+
+}  // namespace
+
+int main() {
+    const std::string stem = "/tmp/bench_analysis_" + std::to_string(::getpid());
+    const std::string source = stem + ".osl";
+    const std::string filtered = stem + "_filtered.osl";
+    const std::string spectrum = stem + "_spectrum.dat";
+    const std::string collated = stem + "_collate.dat";
+    const std::string averages = stem + "_averages.txt";
+
+    std::printf("writing %lld records (%lld MB) to %s\n", static_cast<long long>(kRecords),
+                static_cast<long long>(kRecords * 40 / 1000000), source.c_str());
+    bool ok = WriteRecords(source);
+    if (!ok) std::fprintf(stderr, "bench_analysis: cannot write %s\n", source.c_str());
+    if (ok) {
+        Warm(source);
+        std::printf("peak RSS before the processes: %.1f MiB\n", PeakRssKiB() / 1024.0);
+        QuietHost host;
+        FilterOutcome filter;
+        ok &= Measure("filter [ke/ep > 20.0] & [vz> 0.0]...", [&] {
+            filter = FilterFile(host, source, filtered,
+                                "[ke/ep > 20.0] & [vz> 0.0] & [rz > 0.5e-10] "
+                                "{particles emitted with KE > 20 eV}");
+            return filter.completed;
+        });
+        std::printf("  %lld of %lld records selected\n", static_cast<long long>(filter.selected),
+                    static_cast<long long>(filter.records));
+        ok &= Measure("filter [ke/ep > 100.0] (default)", [&] {
+            return FilterFile(host, source, filtered, "[ke/ep > 100.0] { KE > 100 eV }").completed;
+        });
+        ok &= Measure("filter [rw = 0]",
+                      [&] { return FilterFile(host, source, filtered, "[rw = 0]").completed; });
+        ok &= Measure("spectrum ke/ep, 1000 channels", [&] {
+            return MakeSpectrum(host, source, spectrum, "ke/ep { particle KE, in eV }", 1000, 60,
+                                0);
+        });
+        ok &= Measure("spectrum sqrt(vx*vx+vy*vy+vz*vz)", [&] {
+            return MakeSpectrum(host, source, spectrum, "sqrt(vx*vx+vy*vy+vz*vz)", 1000, 3e4, 0);
+        });
+        ok &= Measure("collate ke/ep per run (10000 keys)", [&] {
+            return CollateFile(host, source, collated, "ke/ep", CollateMethod::PerRun);
+        });
+        ok &= Measure("averages ke/ep", [&] {
+            ProcessFunctions functions{};
+            functions[0] = "ke/ep";
+            return AverageFile(host, source, functions, averages, QueryUnits::SI).completed;
+        });
+        for (const std::string& text : host.messages.texts())
+            std::fprintf(stderr, "message: %s\n", text.c_str());
+    }
+    std::error_code ec;
+    for (const std::string& file : {source, filtered, spectrum, collated, averages})
+        std::filesystem::remove(file, ec);
+    return ok ? 0 : 1;
+}
