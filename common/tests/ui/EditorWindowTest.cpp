@@ -1,0 +1,319 @@
+// The editor window: closing and saving with their mends, the mode switch, find and replace,
+// and the windows a host keeps.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "EditForm.h"
+#include "EditorWindows.h"
+#include "FileSafety.h"
+#include "FindDialogs.h"
+#include "ScriptedFileChooser.h"
+#include "ScriptedStandardDialogs.h"
+#include "UiSink.h"
+
+using namespace halvern;
+
+namespace {
+
+struct CountingHost : EditorHost {
+    int news = 0;
+    int opens = 0;
+    void newEditor() override { ++news; }
+    void openEditor() override { ++opens; }
+    TEditForm* openFileInEditor(const std::string&) override { return nullptr; }
+    TEditForm* openTextInEditor(const std::string&, const std::string&) override {
+        return nullptr;
+    }
+};
+
+void SaveScreenshot(QWidget* window, const char* name) {
+    const QString folder = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    window->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+}
+
+std::string Bytes(const QString& path) {
+    std::string bytes;
+    ReadFileBytes(path.toStdString(), bytes);
+    return bytes;
+}
+
+}  // namespace
+
+class EditorWindowTest : public QObject {
+    Q_OBJECT
+
+    RecordingSink sink;
+    QTemporaryDir dir_;
+    ScriptedFileChooser files_;
+    ScriptedStandardDialogs dialogs_;
+    CountingHost host_;
+    EditorWindows windows_{host_, "velkor"};
+
+    QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    TEditForm* newWindow(const char* caption = "NEW0.TXT", bool plain = true) {
+        return windows_.openNew(caption, plain);
+    }
+
+  private slots:
+    void init() {
+        sink.clear();
+        SetUiSink(&sink);
+        files_.clear();
+        SetUiFileChooser(&files_);
+        SetUiStandardDialogs(&dialogs_);
+    }
+    void cleanup() {
+        for (TEditForm* window : windows_.windows()) delete window;
+        SetUiFileChooser(nullptr);
+        SetUiStandardDialogs(nullptr);
+        SetUiSink(nullptr);
+    }
+
+    void closeCases() {
+        // Untouched: no question.
+        QPointer<TEditForm> window = newWindow();
+        QVERIFY(window->close());
+        QVERIFY(sink.entries().empty());
+        // One character: the question; No closes without saving.
+        window = newWindow();
+        QTest::keyClick(window->EditWin, Qt::Key_A);
+        sink.scriptAnswers({false});
+        QVERIFY(window->close());
+        QCOMPARE(sink.texts(), std::vector<std::string>{"Save changes to NEW0.TXT?"});
+        QCOMPARE(sink.entries().front().icon, BoxIcon::Warning);
+        // Yes, then Cancel in the save dialog: the window and its text stay; the next close asks
+        // again.
+        window = newWindow();
+        QTest::keyClick(window->EditWin, Qt::Key_B);
+        sink.scriptAnswers({true, true});
+        QVERIFY(!window->close());
+        QVERIFY(!window->close());
+        QCOMPARE(sink.count(RecordingSink::Kind::YesNo), 3);
+        QCOMPARE(window->EditWin->toPlainText(), QStringLiteral("b"));
+        QCOMPARE(files_.asked.size(), size_t(2));
+        QCOMPARE(files_.asked.front().initialName, std::string("NEW0.TXT"));
+        QCOMPARE(files_.asked.front().title, std::string("Save edited file as..."));
+        // Yes, then a save that fails: the window stays.
+        const std::string nowhere = path("no/such/x.txt").toStdString();
+        files_.script({nowhere});
+        sink.scriptAnswers({true});
+        QVERIFY(!window->close());
+        QCOMPARE(sink.texts().back(), "Error writing " + nowhere + ".");
+        // Yes, then a name: saved, and the window closes.
+        files_.script({path("closed.txt").toStdString()});
+        sink.scriptAnswers({true});
+        QVERIFY(window->close());
+        QCOMPARE(Bytes(path("closed.txt")), std::string("b\r\n"));
+    }
+
+    void saveAndSaveAs() {
+        TEditForm* window = newWindow("UNTITLED.0");
+        window->EditWin->insertPlainText(QStringLiteral("one"));
+        // Save As in an untitled window leaves it untitled.
+        files_.script({path("as.txt").toStdString()});
+        window->SaveAs1Click();
+        QCOMPARE(window->windowTitle(), path("as.txt"));
+        QVERIFY(window->file().untitled);
+        QVERIFY(!window->file().modified);
+        // So Save asks again, from the new name.
+        files_.script({path("saved.txt").toStdString()});
+        window->Save1Click();
+        QCOMPARE(files_.asked.back().initialName, path("as.txt").toStdString());
+        QVERIFY(!window->file().untitled);
+        // Now titled: Save writes without a dialog.
+        window->EditWin->insertPlainText(QStringLiteral(" two"));
+        window->Save1Click();
+        QCOMPARE(files_.asked.size(), size_t(2));
+        QCOMPARE(Bytes(path("saved.txt")), std::string("one two\r\n"));
+        // A failed Save As keeps the name and the caption, and reports.
+        const std::string nowhere = path("missing/y.txt").toStdString();
+        files_.script({nowhere});
+        window->SaveAs1Click();
+        QCOMPARE(window->windowTitle(), path("saved.txt"));
+        QVERIFY(window->file().modified == false);
+        QCOMPARE(sink.texts(), std::vector<std::string>{"Error writing " + nowhere + "."});
+    }
+
+    void richModeSavesRtfAndTheModeSwitchAsks() {
+        TEditForm* window = newWindow("UNTITLED.RTF");
+        QCOMPARE(window->statusText(), QStringLiteral("Plain text"));
+        sink.scriptAnswers({false});
+        window->RichText1->trigger();
+        QVERIFY(window->EditWin->plainTextMode());
+        QVERIFY(window->PlainText1->isChecked());
+        QVERIFY(!window->RichText1->isChecked());
+        QVERIFY(!window->InsertObject1->isEnabled());
+        sink.scriptAnswers({true});
+        window->RichText1->trigger();
+        QCOMPARE(sink.texts(), (std::vector<std::string>{"Switch editor mode to rich text format?",
+                                                         "Switch editor mode to rich text format?"}));
+        QCOMPARE(window->statusText(), QStringLiteral("Rich text"));
+        QVERIFY(window->RichText1->isChecked());
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        window->EditWin->textCursor().insertText(QStringLiteral("red"), red);
+        files_.script({path("rich.rtf").toStdString()});
+        window->Save1Click();
+        const std::string rtf = Bytes(path("rich.rtf"));
+        QCOMPARE(rtf.substr(0, 5), std::string("{\\rtf"));
+        QVERIFY(rtf.find("\\red255\\green0\\blue0;") != std::string::npos);
+    }
+
+    void findGoesOnFromTheEndOfTheHit() {
+        TEditForm* window = newWindow();
+        window->EditWin->setPlainText(QStringLiteral("cat cat\ncat x\nconcat"));
+        window->EditWin->moveCursor(QTextCursor::Start);
+        TextFindDialog* find = window->findDialog();
+        find->setFindText(QStringLiteral("cat"));
+        const auto selection = [&] {
+            const QTextCursor c = window->EditWin->textCursor();
+            return std::pair(c.selectionStart(), c.selectionEnd());
+        };
+        QVERIFY(window->findNext(*find));
+        QCOMPARE(selection(), std::pair(0, 3));
+        QVERIFY(window->findNext(*find));  // the second hit of the same line
+        QCOMPARE(selection(), std::pair(4, 7));
+        QVERIFY(window->findNext(*find));  // at the next line's start, found once
+        QCOMPARE(selection(), std::pair(8, 11));
+        find->wholeWordBox()->setChecked(true);
+        QVERIFY(!window->findNext(*find));  // "concat" is no whole word
+        QCOMPARE(sink.texts(), std::vector<std::string>{"Reached the end of the file."});
+        QCOMPARE(sink.entries().front().kind, RecordingSink::Kind::Info);
+        window->Find1Click();
+        QVERIFY(QTest::qWaitForWindowExposed(find));
+        SaveScreenshot(find, "editor-find-dialog.png");
+    }
+
+    void replaceKeepsTheBlanks() {
+        TEditForm* window = newWindow();
+        window->EditWin->setPlainText(QStringLiteral("the cat sat\ncat\ncats"));
+        window->EditWin->moveCursor(QTextCursor::Start);
+        TextFindDialog* replace = window->replaceDialog();
+        replace->setFindText(QStringLiteral("cat"));
+        replace->replaceEdit()->setText(QStringLiteral("dog"));
+        replace->wholeWordBox()->setChecked(true);
+        window->replaceOne(*replace);  // finds the first hit, replaces it, selects the next
+        QCOMPARE(window->EditWin->toPlainText(), QStringLiteral("the dog sat\ncat\ncats"));
+        QCOMPARE(window->EditWin->textCursor().selectedText(), QStringLiteral("cat"));
+        QCOMPARE(window->EditWin->textCursor().selectionStart(), 12);
+    }
+
+    void replaceAllIsOneUndoStep() {
+        TEditForm* window = newWindow();
+        const QString text = QStringLiteral("a cat\ncat, cat.\nthe cat sat");
+        window->EditWin->setPlainText(text);
+        QTextCursor caret = window->EditWin->textCursor();
+        caret.setPosition(2);  // the first "cat" starts at the caret
+        window->EditWin->setTextCursor(caret);
+        TextFindDialog* replace = window->replaceDialog();
+        replace->setFindText(QStringLiteral("CAT"));
+        replace->replaceEdit()->setText(QStringLiteral("dog"));
+        replace->wholeWordBox()->setChecked(true);
+        window->replaceAll(*replace);
+        QCOMPARE(window->EditWin->toPlainText(), QStringLiteral("a dog\ndog, dog.\nthe dog sat"));
+        QCOMPARE(sink.texts(), std::vector<std::string>{"Reached the end of the file."});
+        QCOMPARE(window->EditWin->textCursor().position(), 23);
+        window->EditWin->undo();
+        QCOMPARE(window->EditWin->toPlainText(), text);
+    }
+
+    void editMenuFollowsTheSelection() {
+        TEditForm* window = newWindow();
+        window->EditWin->setPlainText(QStringLiteral("abc"));
+        window->Edit1Click();
+        QVERIFY(!window->Cut1->isEnabled() && !window->Copy1->isEnabled() && !window->Delete1->isEnabled());
+        window->EditWin->selectAll();
+        window->Edit1Click();
+        QVERIFY(window->Cut1->isEnabled() && window->Copy1->isEnabled() && window->Delete1->isEnabled());
+        // New and Open go to the host.
+        const QList<QAction*> file = window->menuBar()->actions().front()->menu()->actions();
+        file[0]->trigger();
+        file[1]->trigger();
+        QCOMPARE(host_.news, 1);
+        QCOMPARE(host_.opens, 1);
+    }
+
+    void fontWithColourAndPageColour() {
+        TEditForm* window = newWindow();
+        QFont font(QStringLiteral("DejaVu Serif"), 14);
+        dialogs_.fonts.push_back({font, QColor(0, 0, 128)});
+        window->Font1Click();
+        QCOMPARE(dialogs_.offeredFont.font.family(), QStringLiteral("Courier New"));
+        QCOMPARE(window->EditWin->font().pointSize(), 14);
+        QCOMPARE(window->EditWin->palette().color(QPalette::Text), QColor(0, 0, 128));
+        dialogs_.colours.push_back(QColor(255, 255, 200));
+        window->Colour1Click();
+        QCOMPARE(window->EditWin->palette().color(QPalette::Base), QColor(255, 255, 200));
+        window->WordWrap1Click();
+        QVERIFY(window->WordWrap1->isChecked());
+        QCOMPARE(window->EditWin->lineWrapMode(), QTextEdit::WidgetWidth);
+    }
+
+    void richTextWithAnObject() {
+        const QString picture = path("plot.png");
+        QImage image(120, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int x = 0; x < 120; ++x) image.setPixelColor(x, 30 + int(25 * std::sin(x / 10.0)), Qt::blue);
+        QVERIFY(image.save(picture));
+        const QString data = path("spectrum.dat");
+        QVERIFY(WriteFileReplacing(data.toStdString(), "1 2\r\n"));
+        TEditForm* window = windows_.openFile(HALVERN_RTF_TEST_DIR "/golden.rtf", false);
+        QVERIFY(window);
+        QVERIFY(!window->file().modified);
+        QVERIFY(!window->file().untitled);
+        window->EditWin->moveCursor(QTextCursor::End);
+        dialogs_.objects.push_back({picture.toStdString(), false, false});
+        window->InsertObject1Click();
+        dialogs_.objects.push_back({data.toStdString(), false, true});
+        window->InsertObject1Click();
+        QVERIFY(window->file().modified);
+        window->resize(640, 520);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        SaveScreenshot(window, "editor-rich-text-object.png");
+        // Printing to PDF.
+        dialogs_.pdfFiles.push_back(path("editor.pdf").toStdString());
+        window->Print1Click();
+        QVERIFY(Bytes(path("editor.pdf")).size() > 1000);
+        QVERIFY(sink.entries().empty());
+    }
+
+    void aFileThatCannotBeReadLeavesNoWindow() {
+        const size_t before = windows_.windows().size();
+        const std::string missing = path("missing.txt").toStdString();
+        QVERIFY(windows_.openFile(missing, true) == nullptr);
+        QCOMPARE(windows_.windows().size(), before);
+        QCOMPARE(sink.texts(), std::vector<std::string>{"Error reading " + missing + "."});
+    }
+
+    void closeAllStopsAtAWindowThatStays() {
+        TEditForm* changed = windows_.openText("NEIGHBOR.TXT", "line 1\nline 2", true);
+        QVERIFY(changed->file().modified);
+        QVERIFY(changed->file().untitled);
+        QCOMPARE(changed->EditWin->toPlainText(), QStringLiteral("line 1\nline 2"));
+        newWindow();
+        sink.scriptAnswers({true});  // Yes, then Cancel in the save dialog
+        QVERIFY(!windows_.closeAll());
+        QVERIFY(!windows_.windows().empty());
+        sink.scriptAnswers({false});
+        QVERIFY(windows_.closeAll());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(windows_.windows().empty());
+    }
+};
+
+int RunEditorWindowTests(int argc, char** argv) {
+    EditorWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "EditorWindowTest.moc"
