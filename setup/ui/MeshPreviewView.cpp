@@ -8,9 +8,10 @@
 namespace velkor {
 
 MeshPreviewView::MeshPreviewView(QWidget* parent)
-    : QWidget(parent), image_(kPreviewSize, kPreviewSize, QImage::Format_RGB32) {
+    : QWidget(parent),
+      image_(kPreviewSize + 2 * kMargin, kPreviewSize + 2 * kMargin, QImage::Format_RGB32) {
     setObjectName(QStringLiteral("Graph"));
-    setFixedSize(kPreviewSize, kPreviewSize);
+    setFixedSize(image_.size());
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
     clear();
@@ -28,12 +29,17 @@ void MeshPreviewView::draw(const TMeshPreview& preview) {
         QPainter painter(&image_);
         painter.setPen(QPen(Qt::yellow, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(QPoint(0, preview.map.top), QPoint(preview.map.right, kPreviewSize)));
+        // One pixel outside the columns and rows the mesh can light (a stroked rectangle takes
+        // its size plus the pen's width).
+        const int top = kMargin + preview.map.top - 1;
+        painter.drawRect(QRect(QPoint(kMargin - 1, top),
+                               QSize(preview.map.right + 1, kMargin + kPreviewSize - top)));
     }
     const QRgb white = qRgb(255, 255, 255);
     for (int y = 0; y < kPreviewSize; ++y)
         for (int x = 0; x < kPreviewSize; ++x)
-            if (preview.lit[static_cast<size_t>(y * kPreviewSize + x)]) image_.setPixel(x, y, white);
+            if (preview.lit[static_cast<size_t>(y * kPreviewSize + x)])
+                image_.setPixel(x + kMargin, y + kMargin, white);
     update();
 }
 
@@ -49,7 +55,7 @@ void MeshPreviewView::paintEvent(QPaintEvent*) {
 void MeshPreviewView::mouseMoveEvent(QMouseEvent* event) {
     if (onCursorMoved) {
         const QPoint at = event->position().toPoint();
-        onCursorMoved(at.x(), at.y());
+        onCursorMoved(at.x() - kMargin, at.y() - kMargin);
     }
     QWidget::mouseMoveEvent(event);
 }
