@@ -12,6 +12,8 @@
 #include "DisplayText.h"
 #include "GuardedSlot.h"
 #include "HelpContexts.h"
+#include "SymbolTyping.h"
+#include "elements/ElementLabels.h"
 #include "elements/ElementTable.h"
 #include "targets/TargetSpec.h"
 
@@ -31,6 +33,8 @@ TCubicForm::TCubicForm(QWidget* parent) : QDialog(parent) {
     Edit1->setCurrentIndex(-1);
     Edit1->setMinimumContentsLength(3);
     Edit1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Typing is matched by the element lookup, as in the projectile dialog: "P" stays "P".
+    Edit1->setCompleter(nullptr);
     IntegerEdit1 = MakeIntegerEdit(elements, "IntegerEdit1", 1, 99, AtomicNumberText::kWidth, "29");
     FloatEdit1 =
         MakeFloatEdit(elements, "FloatEdit1", 1.0L, 10.0L, LatticeConstText::kWidth, "3.6147");
@@ -40,16 +44,25 @@ TCubicForm::TCubicForm(QWidget* parent) : QDialog(parent) {
     elementForm->addRow(QStringLiteral("Atomic No. (Z)"), IntegerEdit1);
     elementForm->addRow(QStringLiteral("Lattice const. (A)"), FloatEdit1);
     elementForm->addRow(QStringLiteral("Atomic mass (amu)"), FloatEdit2);
+    typing_ = new SymbolTyping(Edit1->lineEdit(), IntegerEdit1, FloatEdit2, "SymbolHint", elements);
+    typing_->onElement = [this](const Element& element) {
+        if (const CubicElement* row = CubicElementOf(element.Symbol))
+            ShowField(FloatEdit1, row->LatticeConst);
+    };
+    typing_->knownHint = [](const Element& element) {
+        return CubicElementOf(element.Symbol) ? std::string() : NoLatticeConstantHint(element);
+    };
+    typing_->showProper = [this](const Element& element) { showElement(element); };
+    elementForm->addRow(typing_->hint());
 
     box = MakeLatticeBoxControls(this, kSingleSpeciesBoxNames, "");
-    LayOutTargetDialog(this, {elements}, box, MakeDialogButtons(this, kCubicDialogHelp));
+    LayOutTargetDialog(this, {elements}, box, MakeDialogButtons(this, kCubicDialogHelp, "OK", [this] {
+                           return typing_->acceptLabels();
+                       }));
 
     // Only the user's choice consults the table; the program's own filling does not.
     connect(Edit1, &QComboBox::activated, this,
             halvern::GuardedSlot([this] { Edit1Change(Edit1->currentText()); }));
-    connect(Edit1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        halvern::RunGuarded(halvern::UiSink(), [&] { Edit1Change(text); });
-    });
     ConnectAtomCount(this, box.dimensions, [this] { UpdateAtomCount(); });
 }
 
@@ -64,18 +77,19 @@ void TCubicForm::setSymbolText(const QString& symbol) {
     Edit1->setEditText(symbol);
 }
 
+void TCubicForm::showElement(const Element& element) {
+    const CubicElement* row = CubicElementOf(element.Symbol);
+    setSymbolText(halvern::DecodeText(row ? row->Symbol : element.Symbol));
+}
+
 void TCubicForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    typing_->refreshHint();
     UpdateAtomCount();
 }
 
 void TCubicForm::Edit1Change(const QString& symbol) {
-    const int row = Edit1->findText(symbol, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (row < 0) return;
-    const CubicElement& e = CubicElementTable()[static_cast<size_t>(row)];
-    ShowField(IntegerEdit1, e.AtomicNumber);
-    ShowField(FloatEdit1, e.LatticeConst);
-    ShowField(FloatEdit2, e.Mass);
+    typing_->apply(symbol);
 }
 
 }  // namespace velkor

@@ -5,10 +5,13 @@
 
 #include "FltEdit.h"
 #include "TargetDialogParts.h"
+#include "elements/Elements.h"
 
 class QComboBox;
 
 namespace velkor {
+
+class SymbolTyping;
 
 class TCubicForm : public QDialog {
     Q_OBJECT
@@ -33,8 +36,13 @@ class TCubicForm : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // The user chose or typed a symbol: a table row fills Z, a and mass; another text, nothing.
+    // The user chose or typed a symbol: an element fills Z and mass, a table row also a; a text
+    // that names no element, nothing.
     void Edit1Change(const QString& symbol);
+    // An element of the table is shown as its row ("W "), any other as its symbol.
+    void showElement(const Element& element);
+
+    SymbolTyping* typing_;
 };
 
 }  // namespace velkor

@@ -9,6 +9,7 @@
 
 #include "GuardedSlot.h"
 #include "HelpContexts.h"
+#include "SymbolTyping.h"
 #include "targets/TargetSpec.h"
 
 namespace velkor {
@@ -40,9 +41,13 @@ THexForm::THexForm(QWidget* parent) : QDialog(parent) {
     elementForm->addRow(QStringLiteral("Atomic No. (Z)"), IntegerEdit1);
     elementForm->addRow(QStringLiteral("Lattice constants (A)"), constants);
     elementForm->addRow(QStringLiteral("Atomic mass (amu)"), FloatEdit2);
+    typing_ = new SymbolTyping(Edit1, IntegerEdit1, FloatEdit2, "SymbolHint", elements);
+    elementForm->addRow(typing_->hint());
 
     box = MakeLatticeBoxControls(this, kSingleSpeciesBoxNames, "");
-    LayOutTargetDialog(this, {elements}, box, MakeDialogButtons(this, kHexDialogHelp, "Ok"));
+    LayOutTargetDialog(this, {elements}, box, MakeDialogButtons(this, kHexDialogHelp, "Ok", [this] {
+                           return typing_->acceptLabels();
+                       }));
 
     ConnectAtomCount(this, box.dimensions, [this] { UpdateAtomCount(); });
 }
@@ -53,6 +58,7 @@ void THexForm::UpdateAtomCount() {
 
 void THexForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    typing_->refreshHint();
     UpdateAtomCount();
 }
 

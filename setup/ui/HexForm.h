@@ -1,4 +1,5 @@
-// THexForm: the parameters of a hexagonal close-packed crystallite; the symbol is typed.
+// THexForm: the parameters of a hexagonal close-packed crystallite; the symbol is typed, and an
+// element's symbol fills its Z and mass.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +10,8 @@
 class QLineEdit;
 
 namespace velkor {
+
+class SymbolTyping;
 
 class THexForm : public QDialog {
     Q_OBJECT
@@ -27,6 +30,9 @@ class THexForm : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    SymbolTyping* typing_;
 };
 
 }  // namespace velkor

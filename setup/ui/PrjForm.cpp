@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "HelpContexts.h"
 #include "InputDialogParts.h"
 #include "NumberText.h"
+#include "SymbolTyping.h"
 #include "TargetDialogParts.h"
 #include "UiSink.h"
 #include "inputfiles/ProjectileFile.h"
@@ -43,9 +45,12 @@ TPrjForm::TPrjForm(TProjectileSpec& spec, QWidget* parent) : QDialog(parent), sp
     FloatEdit2 = MakeFloatEdit(this, "FloatEdit2", kProjectileEnergyField);
     SetHelpContext(FloatEdit2, kProjectileEnergyHelp);
     FlagEdit = MakeIntegerEdit(this, "FlagEdit", 0, 255, 3, "0");
+    typing_ = new SymbolTyping(ComboBox1->lineEdit(), IntegerEdit1, FloatEdit1, "SymbolHint", this);
+    typing_->showProper = [this](const Element& element) { showSymbol(element.Symbol); };
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Elemental symbol"), ComboBox1);
+    form->addRow(typing_->hint());
     form->addRow(QStringLiteral("Atomic number"), IntegerEdit1);
     form->addRow(QStringLiteral("Atomic mass (amu)"), FloatEdit1);
     form->addRow(QStringLiteral("Energy (keV)"), FloatEdit2);
@@ -61,9 +66,6 @@ TPrjForm::TPrjForm(TProjectileSpec& spec, QWidget* parent) : QDialog(parent), sp
         halvern::RunGuarded(halvern::UiSink(),
                             [&] { ComboBox1Change(ComboBox1->itemText(index)); });
     });
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        halvern::RunGuarded(halvern::UiSink(), [&] { ComboBox1Change(text); });
-    });
 }
 
 void TPrjForm::showEvent(QShowEvent* event) {
@@ -71,16 +73,10 @@ void TPrjForm::showEvent(QShowEvent* event) {
     recordToControls();
 }
 
-// The symbol is set without consulting the presets, so a loaded mass stays. A symbol of the
-// list is made its current entry, so that leaving the box does not report it as chosen.
+// The symbol is set without consulting the presets, so a loaded mass stays.
 void TPrjForm::recordToControls() {
-    {
-        const QSignalBlocker block(ComboBox1);
-        const QString symbol = halvern::DecodeText(spec_.Symbol);
-        ComboBox1->setCurrentIndex(
-            ComboBox1->findText(symbol, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        ComboBox1->setEditText(symbol);
-    }
+    showSymbol(spec_.Symbol);
+    typing_->refreshHint();
     ShowField(IntegerEdit1, spec_.AtomicNumber);
     ShowField(FloatEdit1, spec_.Mass);
     ShowField(FloatEdit2, spec_.Energy);
@@ -96,14 +92,19 @@ void TPrjForm::controlsToRecord() {
     spec_.Flags = static_cast<uint8_t>(TextToInt(halvern::UiSink(), FieldText(FlagEdit)));
 }
 
+void TPrjForm::showSymbol(std::string_view symbol) {
+    const QSignalBlocker block(ComboBox1);
+    const QString text = halvern::DecodeText(symbol);
+    ComboBox1->setCurrentIndex(ComboBox1->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    ComboBox1->setEditText(text);
+}
+
 void TPrjForm::ComboBox1Change(const QString& symbol) {
-    const std::optional<ElementTexts> element = ElementOfSymbol(halvern::CoreText(symbol));
-    if (!element) return;
-    ShowField(IntegerEdit1, element->AtomicNumber);
-    ShowField(FloatEdit1, element->Mass);
+    typing_->apply(symbol);
 }
 
 bool TPrjForm::OkBtnClick() {
+    if (!typing_->acceptLabels()) return false;
     controlsToRecord();
     const std::optional<std::string> name =
         AskSaveFileName(this, {"Save projectile specification file as...",

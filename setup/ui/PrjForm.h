@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <string>
+#include <string_view>
 
 #include "FltEdit.h"
 #include "inputfiles/ProjectileSpec.h"
@@ -11,6 +12,8 @@
 class QComboBox;
 
 namespace velkor {
+
+class SymbolTyping;
 
 class TPrjForm : public QDialog {
     Q_OBJECT
@@ -32,12 +35,16 @@ class TPrjForm : public QDialog {
   private:
     void recordToControls();
     void controlsToRecord();
-    // Every element the user chooses (from the list, by keys or the wheel, or typed) sets Z and
-    // the mass; a symbol that names no element leaves them.
+    // A symbol of the list is made its current entry, so that leaving the box does not report it
+    // as chosen.
+    void showSymbol(std::string_view symbol);
+    // Every element the user chooses (from the list, by keys or the wheel, or typed in any case)
+    // sets Z and the mass; a symbol that names no element leaves them and says so.
     void ComboBox1Change(const QString& symbol);
     bool OkBtnClick();
 
     TProjectileSpec& spec_;
+    SymbolTyping* typing_;
 };
 
 }  // namespace velkor

@@ -1,11 +1,13 @@
 #include "RockSaltForm.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
 
 #include "HelpContexts.h"
 #include "NumberText.h"
+#include "SymbolTyping.h"
 #include "UiSink.h"
 #include "text/TextConversions.h"
 
@@ -24,9 +26,10 @@ struct SpeciesControls {
     QLineEdit* symbol;
     halvern::TIntegerEdit* z;
     halvern::TFloatEdit* mass;
+    SymbolTyping* typing;
 };
 
-SpeciesControls MakeSpeciesGroup(QWidget* parent, const char* title, const char* names[3],
+SpeciesControls MakeSpeciesGroup(QWidget* parent, const char* title, const char* names[4],
                                  const char* texts[3]) {
     SpeciesControls c;
     c.group = new QGroupBox(QString::fromLatin1(title), parent);
@@ -40,6 +43,8 @@ SpeciesControls MakeSpeciesGroup(QWidget* parent, const char* title, const char*
     form->addRow(QStringLiteral("Symbol"), c.symbol);
     form->addRow(QStringLiteral("Atomic No. (Z)"), c.z);
     form->addRow(QStringLiteral("Atomic mass (amu)"), c.mass);
+    c.typing = new SymbolTyping(c.symbol, c.z, c.mass, names[3], c.group);
+    form->addRow(c.typing->hint());
     return c;
 }
 
@@ -51,9 +56,9 @@ TRockSaltForm::TRockSaltForm(TTwoSpeciesTargetSpec& RockSaltParams, QWidget* par
     setWindowTitle(QStringLiteral("Rocksalt (100)"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
-    const char* names1[3] = {"Edit1", "IntegerEdit1", "FloatEdit1"};
+    const char* names1[4] = {"Edit1", "IntegerEdit1", "FloatEdit1", "SymbolHint"};
     const char* texts1[3] = {"Na", "11", "22.98977"};
-    const char* names2[3] = {"Edit2", "IntegerEdit2", "FloatEdit2"};
+    const char* names2[4] = {"Edit2", "IntegerEdit2", "FloatEdit2", "SymbolHint2"};
     const char* texts2[3] = {"Cl", "17", "35.453"};
     const SpeciesControls type1 =
         MakeSpeciesGroup(this, "Elemental data for type 1 atom", names1, texts1);
@@ -65,6 +70,8 @@ TRockSaltForm::TRockSaltForm(TTwoSpeciesTargetSpec& RockSaltParams, QWidget* par
     Edit2 = type2.symbol;
     IntegerEdit2 = type2.z;
     FloatEdit2 = type2.mass;
+    typing1_ = type1.typing;
+    typing2_ = type2.typing;
 
     auto* lattice = new QWidget(this);
     FloatEdit3 =
@@ -77,6 +84,7 @@ TRockSaltForm::TRockSaltForm(TTwoSpeciesTargetSpec& RockSaltParams, QWidget* par
     LayOutTargetDialog(
         this, {type1.group, type2.group, lattice}, box,
         MakeDialogButtons(this, kTwoSpeciesDialogHelp, "Ok", [this] {
+            if (!typing1_->acceptLabels() || !typing2_->acceptLabels()) return false;
             BitBtn1Click();
             return true;
         }));
@@ -102,6 +110,8 @@ void TRockSaltForm::FormShow() {
     ShowField(FloatEdit3, params_.LatticeConst);
     ShowLatticeBox(box, params_.NX, params_.NY, params_.NZ, params_.XOrigin, params_.YOrigin,
                    params_.ZOrigin, params_.Flags);
+    typing1_->refreshHint();
+    typing2_->refreshHint();
     UpdateAtomCount();
 }
 

@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace velkor {
 
+class SymbolTyping;
+
 class TRockSaltForm : public QDialog {
     Q_OBJECT
   public:
@@ -39,6 +41,8 @@ class TRockSaltForm : public QDialog {
     void BitBtn1Click();
 
     TTwoSpeciesTargetSpec& params_;
+    SymbolTyping* typing1_;
+    SymbolTyping* typing2_;
 };
 
 }  // namespace velkor

@@ -21,4 +21,13 @@ std::span<const CubicElement> CubicElementTable() {
     return kElements;
 }
 
+const CubicElement* CubicElementOf(std::string_view symbol) {
+    for (const CubicElement& e : kElements) {
+        std::string_view name = e.Symbol;
+        if (name.ends_with(' ')) name.remove_suffix(1);
+        if (name == symbol) return &e;
+    }
+    return nullptr;
+}
+
 }  // namespace velkor

@@ -15,4 +15,7 @@ struct CubicElement {
 
 std::span<const CubicElement> CubicElementTable();
 
+// The row of an element's proper symbol ("W" finds "W "); none for an element the table lacks.
+const CubicElement* CubicElementOf(std::string_view symbol);
+
 }  // namespace velkor

@@ -175,6 +175,67 @@ class InputDialogsTest : public DialogTestCase {
         QCOMPARE(Contents(path("xe.prj")), std::string("     1.000   54 131.29000   0 Xe\r\n"));
     }
 
+    // A symbol typed in any case, after another element's, is written in its proper case with
+    // its own Z and mass.
+    void projectileTypedSymbolInAnyCase() {
+        const struct {
+            const char* typed;
+            const char* line;
+        } cases[] = {{"xe", "     1.000   54 131.29000   0 Xe\r\n"},
+                     {"XE", "     1.000   54 131.29000   0 Xe\r\n"},
+                     {"c", "     1.000    6 12.01100   0  C\r\n"},
+                     {"w", "     1.000   74 183.85000   0  W\r\n"}};
+        for (const auto& c : cases) {
+            TProjectileSpec spec;
+            TPrjForm dialog(spec);
+            Open(dialog);
+            dialog.activateWindow();
+            QLineEdit* symbol = dialog.ComboBox1->lineEdit();
+            dialog.ComboBox1->setFocus();
+            for (const char* typed : {"Fe", c.typed}) {
+                symbol->selectAll();
+                QTest::keyClicks(symbol, QString::fromLatin1(typed));
+                QTest::keyClick(symbol, Qt::Key_Tab);
+            }
+            const std::string name = path("typed.prj");
+            chooser_.script({name});
+            Click(dialog, "BitBtn1");
+            QCOMPARE(QString::fromStdString(Contents(name)), QString::fromLatin1(c.line));
+            QVERIFY2(dialog.findChild<QLabel*>(QStringLiteral("SymbolHint"))->isHidden(), c.typed);
+        }
+        QVERIFY(sink_.entries().empty());
+    }
+
+    // A symbol that names no element leaves the values and says so; OK refuses to write them
+    // under it until they are the user's own.
+    void projectileUnknownSymbolWritesNoOtherElementsNumbers() {
+        TProjectileSpec spec;
+        TPrjForm dialog(spec);
+        Open(dialog);
+        dialog.activateWindow();
+        QLineEdit* symbol = dialog.ComboBox1->lineEdit();
+        dialog.ComboBox1->setFocus();
+        for (const char* typed : {"Fe", "zz"}) {
+            symbol->selectAll();
+            QTest::keyClicks(symbol, QString::fromLatin1(typed));
+            QTest::keyClick(symbol, Qt::Key_Tab);
+        }
+        QCOMPARE(Text(dialog, "IntegerEdit1") + " " + Text(dialog, "FloatEdit1"),
+                 QStringLiteral("26 55.847"));
+        const std::string name = path("zz.prj");
+        chooser_.script({name});
+        Click(dialog, "BitBtn1");
+        QVERIFY(dialog.isVisible());
+        auto* hint = dialog.findChild<QLabel*>(QStringLiteral("SymbolHint"));
+        QVERIFY(!hint->isHidden() && hint->text().startsWith(QStringLiteral("\"zz\" names no")));
+        QVERIFY(chooser_.asked.empty());
+        QCOMPARE(sink_.count(RecordingSink::Kind::Error), 1);
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(name)));
+        SetText(dialog, "FloatEdit1", "56.0");
+        Click(dialog, "BitBtn1");
+        QCOMPARE(Contents(name), std::string("     1.000   26 56.00000   0 zz\r\n"));
+    }
+
     void projectileRefusesAnOutOfRangeEnergy() {
         TProjectileSpec spec;
         TPrjForm dialog(spec);

@@ -313,6 +313,52 @@ class MainWindowTest : public QObject {
         QCOMPARE(lines[0].substr(lines[0].size() - 19), std::string("74 183.85001   0 W "));
     }
 
+    // Each lattice dialog matches a typed symbol in any case, shows it in its proper case (the
+    // cubic table's row for one of its elements) and writes that element's Z and mass.
+    void latticeDialogsMatchTypedSymbolsInAnyCase() {
+        const struct {
+            const char* command;
+            const char* edit;
+            int firstBoxEdit;
+            const char* typed;
+            const char* shown;
+            const char* lineEnd;  // of the file's last line
+            const char* hint;
+        } cases[] = {
+            {"Fcc100Click", "Edit1", 2, "mo", "Mo", "42 95.94000   0 Mo", ""},
+            {"Bcc100Click", "Edit1", 2, "w", "W ", "74 183.85001   0 W ", ""},
+            {"Bcc100Click", "Edit1", 2, "TA", "Ta", "73 180.95000   0 Ta",
+             "Ta is not in the table: type its lattice constant."},
+            {"Hex111Click", "Edit1", 2, "ti", "Ti", "22 47.86700   0 Ti", ""},
+            {"N100Surface3Click", "Edit2", 3, "f", "F", " 9 18.99800   0  F", ""},
+        };
+        for (const auto& c : cases) {
+            TMainForm w;
+            QString shown, hint;
+            command(w, c.command, "typed.trg", [&](QDialog& d) {
+                auto* combo = d.findChild<QComboBox*>(QString::fromLatin1(c.edit));
+                QLineEdit* edit = combo ? combo->lineEdit()
+                                        : d.findChild<QLineEdit*>(QString::fromLatin1(c.edit));
+                SetBox(d, c.firstBoxEdit, "0", "0", "2");
+                d.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+                QTest::keyClick(edit, Qt::Key_Tab);
+                shown = edit->text();
+                const QList<QLabel*> hints = d.findChildren<QLabel*>(QStringLiteral("SymbolHint"));
+                hint = hints.size() == 1 && !hints[0]->isHidden() ? hints[0]->text() : QString();
+                ClickOk(d);
+            });
+            QCOMPARE(shown, QString::fromLatin1(c.shown));
+            QCOMPARE(hint, QString::fromLatin1(c.hint));
+            const std::vector<std::string> lines = FileLines(folder_.filePath("typed.trg"));
+            QVERIFY2(!lines.empty() && lines.back().ends_with(c.lineEnd), c.typed);
+        }
+        QVERIFY(sink_.entries().empty());
+    }
+
     // Every keystroke updates the count quietly; a half-typed or empty text counts 0.
     void atomCountFollowsTypingWithoutBoxes() {
         TMainForm w;
