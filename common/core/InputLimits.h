@@ -55,10 +55,19 @@ inline constexpr InputLimit Temperature{0.0L, 1e5L};         // K
 
 }  // namespace limits
 
-// A polar angle within its limit that is no multiple of 180 degrees: at those the projectile
-// would start parallel to the surface, infinitely far away.
+namespace limits {
+
+// How near a polar angle may come to a multiple of 180 degrees: there the projectile would start
+// parallel to the surface, infinitely far away; at the clearance it starts h cot(theta), about
+// 6e7 start heights, away. The smallest angle of the run dialog.
+inline constexpr long double PolarClearance = 1e-6L;  // degrees
+
+}  // namespace limits
+
+// A polar angle within its limit and at least the clearance away from a multiple of 180 degrees.
 inline bool PolarAngleAccepted(double degrees) {
-    return limits::Angle.holds(degrees) && std::fmod(degrees, 180.0) != 0;
+    return limits::Angle.holds(degrees) &&
+           std::fabs(std::remainder(degrees, 180.0)) >= static_cast<double>(limits::PolarClearance);
 }
 
 }  // namespace halvern

@@ -146,7 +146,11 @@ bool CheckRunValues(const TRunParameters& p, const RawRunValues& raw, const std:
     CheckRunFields(check, raw);
     if (limits::Angle.holds(raw.thetaDegrees) && !PolarAngleAccepted(raw.thetaDegrees))
         check.require(false, "Polar angle", ValueText(raw.thetaDegrees), 4,
-                      "must not be a multiple of 180 degrees");
+                      std::fmod(raw.thetaDegrees, 180.0) == 0
+                          ? std::string("must not be a multiple of 180 degrees")
+                          : "must lie at least " +
+                                ValueText(static_cast<double>(limits::PolarClearance)) +
+                                " degrees from a multiple of 180");
     else
         check.inLimit("Polar angle", raw.thetaDegrees, 4, limits::Angle, " degrees");
     check.inLimit("Azimuthal angle", raw.phiDegrees, 5, limits::Angle, " degrees");

@@ -197,6 +197,9 @@ TEST(RunRefusals, FieldsTimesAnglesAndCutOffThatKeepARunFinite) {
          "  Polar angle 0 at line 4 of cu.run must not be a multiple of 180 degrees"},
         {".run", 4, "180",
          "  Polar angle 180 at line 4 of cu.run must not be a multiple of 180 degrees"},
+        {".run", 4, "-180.0000001",
+         "  Polar angle -180.0000001 at line 4 of cu.run must lie at least 1E-6 degrees from a "
+         "multiple of 180"},
         {".run", 4, "400.5",
          "  Polar angle 400.5 at line 4 of cu.run must lie in -360..360 degrees"},
         {".run", 4, "1e400", "  Polar angle INF at line 4 of cu.run must lie in -360..360 degrees"},

@@ -35,12 +35,13 @@ struct TRunSpec {
     bool operator==(const TRunSpec&) const = default;
 };
 
-// The dialog's edits that the engine limits. The altitude starts above 0, a multiple of 180
-// degrees, at which the engine refuses the run.
+// The dialog's edits that the engine limits. The altitude starts at the engine's clearance from
+// 0, a multiple of 180 degrees, at which it refuses the run.
 inline constexpr IntFieldSpec kPeriodField = EngineField(
     halvern::limits::SamplingInterval, 1, 100000, decltype(TRunSpec::Period)::kWidth, "001");
 inline constexpr RealFieldSpec kAltitudeField = EngineField(
-    halvern::limits::Angle, 0.01L, 90.0L, decltype(TRunSpec::Altitude)::kWidth, "90.00");
+    halvern::limits::Angle, halvern::limits::PolarClearance, 90.0L,
+    decltype(TRunSpec::Altitude)::kWidth, "90.00");
 inline constexpr RealFieldSpec kAzimuthField =
     EngineField(halvern::limits::Angle, 0.0L, 360.0L, decltype(TRunSpec::Azimuth)::kWidth, "0.00");
 inline constexpr RealFieldSpec kTimeStepField = EngineField(

@@ -47,6 +47,7 @@ struct LimitCase {
     std::function<void(Records&, const std::string&)> set;
     std::vector<std::string> beyond;  // outside the engine's limit
     bool endsRun = true;              // false: a mesh bound, whose ends depend on the other bound
+    std::vector<std::string> within = {};  // near an end, accepted by both
 };
 
 template <auto Member, auto Field>
@@ -81,7 +82,13 @@ const std::vector<LimitCase>& Cases() {
          Set<Prj, &P::Energy>,
          {"0.0004", "1000001"}},
         {"sampling period", InputKind::Run, "IntegerEdit1", Set<Run, &R::Period>, {"0", "65536"}},
-        {"polar angle", InputKind::Run, "FloatEdit1", Set<Run, &R::Altitude>, {"0", "361"}},
+        {"polar angle",
+         InputKind::Run,
+         "FloatEdit1",
+         Set<Run, &R::Altitude>,
+         {"0", "1e-7", "361"},
+         true,
+         {"0.005"}},
         {"azimuthal angle",
          InputKind::Run,
          "FloatEdit2",
@@ -222,7 +229,9 @@ class InputLimitsTest : public DialogTestCase {
                 QVERIFY2(!engineAccepts(c.file, written), at.c_str());
             }
             if (!c.endsRun) continue;
-            for (const std::string& text : FieldEnds(edit)) {
+            std::vector<std::string> accepted = FieldEnds(edit);
+            accepted.insert(accepted.end(), c.within.begin(), c.within.end());
+            for (const std::string& text : accepted) {
                 const std::string at = std::string(c.quantity) + " " + text;
                 edit->setText(QString::fromStdString(text));
                 QVERIFY2(control->validate(), at.c_str());
