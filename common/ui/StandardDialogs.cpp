@@ -50,6 +50,21 @@ QTextCharFormat SelectionStartFormat(const QTextEdit& edit) {
     return cursor.charFormat();
 }
 
+// What the user changed, and only that, so that a selection of several fonts keeps the parts
+// that were not changed.
+QTextCharFormat ChangedFormat(const FontChoice& from, const FontChoice& to) {
+    QTextCharFormat format;
+    if (to.font.family() != from.font.family()) format.setFontFamilies({to.font.family()});
+    if (to.font.pointSizeF() != from.font.pointSizeF())
+        format.setFontPointSize(to.font.pointSizeF());
+    if (to.font.weight() != from.font.weight()) format.setFontWeight(to.font.weight());
+    if (to.font.italic() != from.font.italic()) format.setFontItalic(to.font.italic());
+    if (to.font.underline() != from.font.underline()) format.setFontUnderline(to.font.underline());
+    if (to.font.strikeOut() != from.font.strikeOut()) format.setFontStrikeOut(to.font.strikeOut());
+    if (to.colour != from.colour) format.setForeground(to.colour);
+    return format;
+}
+
 }  // namespace
 
 StandardDialogs& UiStandardDialogs() {
@@ -86,15 +101,8 @@ void ChooseSelectionFont(QTextEdit& edit, QWidget* parent) {
         initial.colour = shown.foreground().color();
     const auto choice = UiStandardDialogs().chooseFont(parent, initial);
     if (!choice) return;
-    QTextCharFormat format;
-    format.setFontFamilies({choice->font.family()});
-    format.setFontPointSize(choice->font.pointSizeF());
-    format.setFontWeight(choice->font.weight());
-    format.setFontItalic(choice->font.italic());
-    format.setFontUnderline(choice->font.underline());
-    format.setFontStrikeOut(choice->font.strikeOut());
-    format.setForeground(choice->colour);
-    edit.mergeCurrentCharFormat(format);
+    const QTextCharFormat format = ChangedFormat(initial, *choice);
+    if (!format.properties().isEmpty()) edit.mergeCurrentCharFormat(format);
 }
 
 void ChoosePageColour(QWidget& edit, QWidget* parent) {

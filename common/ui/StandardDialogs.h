@@ -56,7 +56,7 @@ void ApplyFontChoice(QWidget& edit, const FontChoice& choice);
 // Runs the font dialog preset with the control's font and colour; on OK both go back.
 void ChooseTextFont(QWidget& edit, QWidget* parent);
 // The same for the selection of a rich text (without one, for the text typed next): preset with
-// the font and colour at its start, which on OK format the selection.
+// the font and colour at its start; on OK what the user changed formats the selection.
 void ChooseSelectionFont(QTextEdit& edit, QWidget* parent);
 // Runs the colour dialog preset with the control's page colour; on OK it becomes the page's.
 void ChoosePageColour(QWidget& edit, QWidget* parent);

@@ -6,16 +6,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 #include "EditForm.h"
 #include "EditorWindows.h"
 #include "FileBytes.h"
 #include "FileSafety.h"
 #include "FindDialogs.h"
+#include "FontColourDialog.h"
 #include "ScriptedFileChooser.h"
 #include "ScriptedStandardDialogs.h"
 #include "UiSink.h"
@@ -42,6 +45,19 @@ void SaveScreenshot(QWidget* window, const char* name) {
     QDir().mkpath(folder);
     window->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
 }
+
+// The program's font dialog, used by a script as a user would; the colour it asks for comes
+// from the colour script.
+struct RealFontDialog : ScriptedStandardDialogs {
+    std::function<void(FontColourDialog&)> user;
+    std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) override {
+        offeredFont = initial;
+        FontColourDialog dialog(initial, parent);
+        QTimer::singleShot(0, &dialog, [&] { user(dialog); });
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.choice();
+    }
+};
 
 }  // namespace
 
@@ -369,6 +385,53 @@ class EditorWindowTest : public QObject {
         QCOMPARE(items[1].text, std::string("red"));
         QVERIFY(items[1].format == red);
         QVERIFY(items[2].format == plain);
+    }
+
+    // Only the colour changed in the font dialog: the selection keeps its font, size and style,
+    // also a font the dialog's list lacks, and takes the colour; the rest keeps its own.
+    void fontDialogChangingOnlyTheColour() {
+        const struct {
+            const char* font;
+            int halfPoints;
+            bool bold;
+        } cases[] = {{"Times New Roman", 24, false}, {"DejaVu Serif", 32, true}};
+        RealFontDialog real;
+        SetUiStandardDialogs(&real);
+        real.user = [](FontColourDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("ColourButton"))->click();
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        for (const auto& c : cases) {
+            const QString file = path("colour.rtf");
+            const std::string bold = c.bold ? "\\b " : "";
+            WriteFileReplacing(file.toStdString(),
+                               "{\\rtf1\\ansi{\\fonttbl{\\f0 " + std::string(c.font) +
+                                   ";}}\\f0\\fs" + std::to_string(c.halfPoints) + " " + bold +
+                                   "plain red plain\\par}");
+            TEditForm* window = windows_.openFile(file.toStdString(), false);
+            QVERIFY(window != nullptr);
+            QTextCursor select = window->EditWin->textCursor();
+            select.setPosition(6);
+            select.setPosition(9, QTextCursor::KeepAnchor);
+            window->EditWin->setTextCursor(select);
+            real.colours.push_back(QColor(255, 0, 0));
+            window->Font1Click();
+            window->Save1Click();
+            RichCharFormat own;
+            own.font = c.font;
+            own.halfPoints = c.halfPoints;
+            own.bold = c.bold;
+            RichCharFormat red = own;
+            red.colour = 0x0000FF;
+            const std::vector<RichItem>& items = ReadRtf(Bytes(file)).doc.paragraphs[0].items;
+            QCOMPARE(items.size(), size_t(3));
+            QVERIFY2(items[0].format == own, c.font);
+            QVERIFY2(items[1].format == red, c.font);
+            QVERIFY2(items[2].format == own, c.font);
+            delete window;
+        }
+        SetUiStandardDialogs(&dialogs_);
+        QVERIFY(sink.entries().empty());
     }
 
     void richTextWithAnObject() {
