@@ -60,6 +60,18 @@ void Open(QDialog& dialog) {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 }
 
+// Types each symbol over the last into the projectile dialog's box, leaving it with Tab.
+void TypeSymbols(TPrjForm& dialog, std::initializer_list<const char*> symbols) {
+    dialog.activateWindow();
+    dialog.ComboBox1->setFocus();
+    QLineEdit* box = dialog.ComboBox1->lineEdit();
+    for (const char* symbol : symbols) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(symbol));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+}
+
 void Screenshot(QWidget& window, const char* file) {
     const QString dir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
@@ -189,14 +201,7 @@ class InputDialogsTest : public DialogTestCase {
             TProjectileSpec spec;
             TPrjForm dialog(spec);
             Open(dialog);
-            dialog.activateWindow();
-            QLineEdit* symbol = dialog.ComboBox1->lineEdit();
-            dialog.ComboBox1->setFocus();
-            for (const char* typed : {"Fe", c.typed}) {
-                symbol->selectAll();
-                QTest::keyClicks(symbol, QString::fromLatin1(typed));
-                QTest::keyClick(symbol, Qt::Key_Tab);
-            }
+            TypeSymbols(dialog, {"Fe", c.typed});
             const std::string name = path("typed.prj");
             chooser_.script({name});
             Click(dialog, "BitBtn1");
@@ -212,14 +217,7 @@ class InputDialogsTest : public DialogTestCase {
         TProjectileSpec spec;
         TPrjForm dialog(spec);
         Open(dialog);
-        dialog.activateWindow();
-        QLineEdit* symbol = dialog.ComboBox1->lineEdit();
-        dialog.ComboBox1->setFocus();
-        for (const char* typed : {"Fe", "zz"}) {
-            symbol->selectAll();
-            QTest::keyClicks(symbol, QString::fromLatin1(typed));
-            QTest::keyClick(symbol, Qt::Key_Tab);
-        }
+        TypeSymbols(dialog, {"Fe", "zz"});
         QCOMPARE(Text(dialog, "IntegerEdit1") + " " + Text(dialog, "FloatEdit1"),
                  QStringLiteral("26 55.847"));
         const std::string name = path("zz.prj");
