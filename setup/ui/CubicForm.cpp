@@ -56,9 +56,9 @@ TCubicForm::TCubicForm(QWidget* parent) : QDialog(parent) {
     elementForm->addRow(typing_->hint());
 
     box = MakeLatticeBoxControls(this, kSingleSpeciesBoxNames, "");
-    LayOutTargetDialog(this, {elements}, box, MakeDialogButtons(this, kCubicDialogHelp, "OK", [this] {
-                           return typing_->acceptLabels();
-                       }));
+    LayOutTargetDialog(this, {elements}, box,
+                       MakeDialogButtons(this, kCubicDialogHelp, "OK",
+                                         [this] { return typing_->acceptLabels(); }));
 
     // Only the user's choice consults the table; the program's own filling does not.
     connect(Edit1, &QComboBox::activated, this,

@@ -95,7 +95,8 @@ void TPrjForm::controlsToRecord() {
 void TPrjForm::showSymbol(std::string_view symbol) {
     const QSignalBlocker block(ComboBox1);
     const QString text = halvern::DecodeText(symbol);
-    ComboBox1->setCurrentIndex(ComboBox1->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    ComboBox1->setCurrentIndex(
+        ComboBox1->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
     ComboBox1->setEditText(text);
 }
 

@@ -1,8 +1,8 @@
 #include "RockSaltForm.h"
 
 #include <QFormLayout>
-#include <QLabel>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "HelpContexts.h"
@@ -81,13 +81,12 @@ TRockSaltForm::TRockSaltForm(TTwoSpeciesTargetSpec& RockSaltParams, QWidget* par
     latticeForm->addRow(QStringLiteral("Lattice const. (A)"), FloatEdit3);
 
     box = MakeLatticeBoxControls(this, kBoxNames, "*2");
-    LayOutTargetDialog(
-        this, {type1.group, type2.group, lattice}, box,
-        MakeDialogButtons(this, kTwoSpeciesDialogHelp, "Ok", [this] {
-            if (!typing1_->acceptLabels() || !typing2_->acceptLabels()) return false;
-            BitBtn1Click();
-            return true;
-        }));
+    LayOutTargetDialog(this, {type1.group, type2.group, lattice}, box,
+                       MakeDialogButtons(this, kTwoSpeciesDialogHelp, "Ok", [this] {
+                           if (!typing1_->acceptLabels() || !typing2_->acceptLabels()) return false;
+                           BitBtn1Click();
+                           return true;
+                       }));
     ConnectAtomCount(this, box.dimensions, [this] { UpdateAtomCount(); });
 }
 

@@ -11,8 +11,8 @@
 
 namespace velkor {
 
-SymbolTyping::SymbolTyping(QLineEdit* symbol, QLineEdit* z, QLineEdit* mass,
-                           const char* hintName, QWidget* parent)
+SymbolTyping::SymbolTyping(QLineEdit* symbol, QLineEdit* z, QLineEdit* mass, const char* hintName,
+                           QWidget* parent)
     : QObject(parent), symbol_(symbol), z_(z), mass_(mass), hint_(new QLabel(parent)) {
     hint_->setObjectName(QString::fromLatin1(hintName));
     hint_->setTextFormat(Qt::PlainText);

@@ -2,11 +2,11 @@
 // and the windows a host keeps.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -404,10 +404,10 @@ class EditorWindowTest : public QObject {
         for (const auto& c : cases) {
             const QString file = path("colour.rtf");
             const std::string bold = c.bold ? "\\b " : "";
-            WriteFileReplacing(file.toStdString(),
-                               "{\\rtf1\\ansi{\\fonttbl{\\f0 " + std::string(c.font) +
-                                   ";}}\\f0\\fs" + std::to_string(c.halfPoints) + " " + bold +
-                                   "plain red plain\\par}");
+            WriteFileReplacing(file.toStdString(), "{\\rtf1\\ansi{\\fonttbl{\\f0 " +
+                                                       std::string(c.font) + ";}}\\f0\\fs" +
+                                                       std::to_string(c.halfPoints) + " " + bold +
+                                                       "plain red plain\\par}");
             TEditForm* window = windows_.openFile(file.toStdString(), false);
             QVERIFY(window != nullptr);
             QTextCursor select = window->EditWin->textCursor();

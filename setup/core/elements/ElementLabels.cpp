@@ -5,8 +5,7 @@
 namespace velkor {
 
 std::string UnknownSymbolHint(std::string_view typed) {
-    if (typed.find_first_not_of(' ') == std::string_view::npos || ElementOfSymbol(typed))
-        return {};
+    if (typed.find_first_not_of(' ') == std::string_view::npos || ElementOfSymbol(typed)) return {};
     return "\"" + std::string(typed) + "\" names no element; the values stay as they were.";
 }
 

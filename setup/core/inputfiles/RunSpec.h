@@ -39,9 +39,9 @@ struct TRunSpec {
 // 0, a multiple of 180 degrees, at which it refuses the run.
 inline constexpr IntFieldSpec kPeriodField = EngineField(
     halvern::limits::SamplingInterval, 1, 100000, decltype(TRunSpec::Period)::kWidth, "001");
-inline constexpr RealFieldSpec kAltitudeField = EngineField(
-    halvern::limits::Angle, halvern::limits::PolarClearance, 90.0L,
-    decltype(TRunSpec::Altitude)::kWidth, "90.00");
+inline constexpr RealFieldSpec kAltitudeField =
+    EngineField(halvern::limits::Angle, halvern::limits::PolarClearance, 90.0L,
+                decltype(TRunSpec::Altitude)::kWidth, "90.00");
 inline constexpr RealFieldSpec kAzimuthField =
     EngineField(halvern::limits::Angle, 0.0L, 360.0L, decltype(TRunSpec::Azimuth)::kWidth, "0.00");
 inline constexpr RealFieldSpec kTimeStepField = EngineField(

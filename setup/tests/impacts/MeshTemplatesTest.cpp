@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -66,60 +65,56 @@ long double Fraction(const std::string& cell) {
     return cell.front() == 'a' ? 1.0L : std::stold(cell);
 }
 
-struct Point {
-    long double x, y;
+// x' = sx x + tx, y' = sy y + ty: a mirror line parallel to an axis, or a shift.
+struct Isometry {
+    long double sx, tx, sy, ty;
 };
-using Isometry = std::function<Point(Point)>;
+Isometry MirrorX(long double at) {
+    return {-1, 2 * at, 1, 0};
+}
+Isometry MirrorY(long double at) {
+    return {1, 0, -1, 2 * at};
+}
+Isometry Shift(long double dx, long double dy) {
+    return {1, dx, 1, dy};
+}
 
 // True when the isometry takes every atom near the surface normal through the origin, whose
-// image is near it too, onto an atom of the same species at the same depth; `checked` counts
-// them. Within 12 A every generated crystallite of 13 x 13 sites is whole.
-bool IsSymmetry(const std::vector<TTargetAtom>& atoms, const Isometry& map, int& checked) {
+// image is near it too, onto an atom of the same species at the same depth; within 12 A every
+// generated crystallite of 13 x 13 sites is whole. `checked` counts those atoms.
+bool IsSymmetry(const std::vector<TTargetAtom>& atoms, const Isometry& m, int& checked) {
     constexpr long double kNear = 12, kSame = 1e-3L;
     checked = 0;
     bool all = true;
     for (const TTargetAtom& atom : atoms) {
-        const Point image = map({atom.x, atom.y});
-        if (std::hypot(atom.x, atom.y) > kNear || std::hypot(image.x, image.y) > kNear) continue;
+        const long double x = m.sx * atom.x + m.tx, y = m.sy * atom.y + m.ty;
+        if (std::hypot(atom.x, atom.y) > kNear || std::hypot(x, y) > kNear) continue;
         ++checked;
-        const bool found = std::any_of(atoms.begin(), atoms.end(), [&](const TTargetAtom& other) {
-            return other.AtomicNumber == atom.AtomicNumber &&
-                   std::fabs(other.z - atom.z) < kSame && std::fabs(other.x - image.x) < kSame &&
-                   std::fabs(other.y - image.y) < kSame;
-        });
-        all = all && found;
+        all = all && std::any_of(atoms.begin(), atoms.end(), [&](const TTargetAtom& other) {
+                  return other.AtomicNumber == atom.AtomicNumber &&
+                         std::fabs(other.z - atom.z) < kSame && std::fabs(other.x - x) < kSame &&
+                         std::fabs(other.y - y) < kSame;
+              });
     }
     return all;
 }
 
-Isometry MirrorX(long double at) {
-    return [at](Point p) { return Point{2 * at - p.x, p.y}; };
-}
-Isometry MirrorY(long double at) {
-    return [at](Point p) { return Point{p.x, 2 * at - p.y}; };
-}
-Isometry Shift(long double dx, long double dy) {
-    return [dx, dy](Point p) { return Point{p.x + dx, p.y + dy}; };
-}
-
-// The symmetries that repeat a w x h rectangle over the surface, and those that would halve it.
+// The symmetries that repeat a w x h rectangle over the surface, and those that would halve it
+// (a shifted period that is a straight one too would make the rectangle twice the cell).
 void EdgeSymmetries(Edge x, Edge y, long double w, long double h, std::vector<Isometry>& repeat,
                     std::vector<Isometry>& halve) {
-    if (x == Edge::Mirror) {
+    if (x == Edge::Mirror)
         repeat.insert(repeat.end(), {MirrorX(0), MirrorX(w)});
-        halve.push_back(MirrorX(w / 2));
-    } else {
+    else
         repeat.push_back(Shift(w, 0));
-        halve.push_back(Shift(w / 2, 0));
-    }
-    if (y == Edge::Mirror) {
+    halve.push_back(x == Edge::Mirror ? MirrorX(w / 2) : Shift(w / 2, 0));
+    if (y == Edge::Mirror)
         repeat.insert(repeat.end(), {MirrorY(0), MirrorY(h)});
-        halve.push_back(MirrorY(h / 2));
-    } else {
-        // A shifted period is no straight one: else the rectangle would be twice the cell.
+    else
         repeat.push_back(Shift(y == Edge::ShiftedPeriod ? w : 0, h));
-        halve.push_back(Shift(0, y == Edge::ShiftedPeriod ? h : h / 2));
-    }
+    halve.push_back(y == Edge::Mirror          ? MirrorY(h / 2)
+                    : y == Edge::ShiftedPeriod ? Shift(0, h)
+                                               : Shift(0, h / 2));
 }
 
 class MeshTemplates : public test::GeneratorTest {};
@@ -138,7 +133,9 @@ TEST_F(MeshTemplates, EveryTargetHasATemplateBoundedByItsNearestSymmetries) {
         EXPECT_NEAR(Fraction(cells[2]) * c.a, h, 1e-4L);
         EXPECT_EQ(cells[3], "90");
         const TMeshLayout layout{{0, static_cast<double>(w), 0, static_cast<double>(h)},
-                                 std::stoi(cells[7]), std::stoi(cells[8]), 90};
+                                 std::stoi(cells[7]),
+                                 std::stoi(cells[8]),
+                                 90};
         EXPECT_EQ(WalkImpactMesh(layout, [](double, double) { return true; }),
                   std::stoll(cells[9]));
 
@@ -151,7 +148,8 @@ TEST_F(MeshTemplates, EveryTargetHasATemplateBoundedByItsNearestSymmetries) {
             EXPECT_TRUE(IsSymmetry(file.atoms, symmetry, checked));
             EXPECT_GT(checked, 100);
         }
-        for (const Isometry& smaller : halve) EXPECT_FALSE(IsSymmetry(file.atoms, smaller, checked));
+        for (const Isometry& smaller : halve)
+            EXPECT_FALSE(IsSymmetry(file.atoms, smaller, checked));
     }
 }
 
