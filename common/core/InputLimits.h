@@ -45,6 +45,11 @@ inline constexpr double MaxSteps = 1e9;                        // t_max over the
 inline constexpr InputLimit Angle{-360.0L, 360.0L};            // degrees, polar and azimuthal
 inline constexpr InputLimit CutOff{1e-6L, 8.0L};               // A, where the Morse table ends
 
+// How near a polar angle may come to a multiple of 180 degrees: there the projectile would start
+// parallel to the surface, infinitely far away; at the clearance it starts h cot(theta), about
+// 6e7 start heights, away. The smallest angle of the run dialog.
+inline constexpr long double PolarClearance = 1e-6L;  // degrees
+
 inline constexpr InputLimit ScreeningFactor{1e-6L, 100.0L};
 inline constexpr InputLimit MorseValue{-1e6L, 1e6L};         // D (eV), a (1/A), r0 (A)
 inline constexpr InputLimit SplineInner{1e-6L, 8.0L};        // A
@@ -52,15 +57,6 @@ inline constexpr InputLimit SplineOuter{1.0L, 7.9997L};      // A, inside the Mo
 inline constexpr InputLimit ModelEnergy{-1e6L, 1e6L};        // eV, surface barriers, termination
 inline constexpr InputLimit VibrationVariance{0.0L, 10.0L};  // square A
 inline constexpr InputLimit Temperature{0.0L, 1e5L};         // K
-
-}  // namespace limits
-
-namespace limits {
-
-// How near a polar angle may come to a multiple of 180 degrees: there the projectile would start
-// parallel to the surface, infinitely far away; at the clearance it starts h cot(theta), about
-// 6e7 start heights, away. The smallest angle of the run dialog.
-inline constexpr long double PolarClearance = 1e-6L;  // degrees
 
 }  // namespace limits
 
