@@ -423,7 +423,8 @@ class EditorWindowTest : public QObject {
             own.bold = c.bold;
             RichCharFormat red = own;
             red.colour = 0x0000FF;
-            const std::vector<RichItem>& items = ReadRtf(Bytes(file)).doc.paragraphs[0].items;
+            const RichDoc saved = ReadRtf(Bytes(file)).doc;
+            const std::vector<RichItem>& items = saved.paragraphs[0].items;
             QCOMPARE(items.size(), size_t(3));
             QVERIFY2(items[0].format == own, c.font);
             QVERIFY2(items[1].format == red, c.font);
