@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 
+#include "FileSafety.h"
 #include "GeneratorTestSupport.h"
 #include "impacts/ImpactMesh.h"
 
@@ -44,10 +43,8 @@ constexpr TemplateCase kCases[] = {
 
 // The cells of every data row of the page's table, by the row's first cell.
 std::map<std::string, std::vector<std::string>> TemplateRows() {
-    std::ifstream in(HALVERN_HELP_DIR "velkor/503.html");
-    std::stringstream page;
-    page << in.rdbuf();
-    const std::string html = page.str();
+    std::string html;
+    halvern::ReadFileBytes(HALVERN_HELP_DIR "velkor/503.html", html);
     const std::regex rowPattern("<tr>([\\s\\S]*?)</tr>"), cellPattern("<td>([\\s\\S]*?)</td>");
     std::map<std::string, std::vector<std::string>> rows;
     for (std::sregex_iterator r(html.begin(), html.end(), rowPattern), end; r != end; ++r) {
@@ -79,24 +76,24 @@ Isometry Shift(long double dx, long double dy) {
     return {1, dx, 1, dy};
 }
 
-// True when the isometry takes every atom near the surface normal through the origin, whose
-// image is near it too, onto an atom of the same species at the same depth; within 12 A every
-// generated crystallite of 13 x 13 sites is whole. `checked` counts those atoms.
-bool IsSymmetry(const std::vector<TTargetAtom>& atoms, const Isometry& m, int& checked) {
+// How many atoms near the surface normal through the origin, with their images near it too, the
+// isometry takes onto atoms of the same species at the same depth; -1 when it misses one. Within
+// 12 A every generated crystallite of 13 x 13 sites is whole.
+int MatchedAtoms(const std::vector<TTargetAtom>& atoms, const Isometry& m) {
     constexpr long double kNear = 12, kSame = 1e-3L;
-    checked = 0;
-    bool all = true;
+    int matched = 0;
     for (const TTargetAtom& atom : atoms) {
         const long double x = m.sx * atom.x + m.tx, y = m.sy * atom.y + m.ty;
         if (std::hypot(atom.x, atom.y) > kNear || std::hypot(x, y) > kNear) continue;
-        ++checked;
-        all = all && std::any_of(atoms.begin(), atoms.end(), [&](const TTargetAtom& other) {
-                  return other.AtomicNumber == atom.AtomicNumber &&
-                         std::fabs(other.z - atom.z) < kSame && std::fabs(other.x - x) < kSame &&
-                         std::fabs(other.y - y) < kSame;
-              });
+        if (std::none_of(atoms.begin(), atoms.end(), [&](const TTargetAtom& other) {
+                return other.AtomicNumber == atom.AtomicNumber &&
+                       std::fabs(other.z - atom.z) < kSame && std::fabs(other.x - x) < kSame &&
+                       std::fabs(other.y - y) < kSame;
+            }))
+            return -1;
+        ++matched;
     }
-    return all;
+    return matched;
 }
 
 // The symmetries that repeat a w x h rectangle over the surface, and those that would halve it
@@ -143,13 +140,8 @@ TEST_F(MeshTemplates, EveryTargetHasATemplateBoundedByItsNearestSymmetries) {
         ASSERT_TRUE(file.problems.empty()) << file.problems.front();
         std::vector<Isometry> repeat, halve;
         EdgeSymmetries(c.x, c.y, w, h, repeat, halve);
-        int checked = 0;
-        for (const Isometry& symmetry : repeat) {
-            EXPECT_TRUE(IsSymmetry(file.atoms, symmetry, checked));
-            EXPECT_GT(checked, 100);
-        }
-        for (const Isometry& smaller : halve)
-            EXPECT_FALSE(IsSymmetry(file.atoms, smaller, checked));
+        for (const Isometry& symmetry : repeat) EXPECT_GT(MatchedAtoms(file.atoms, symmetry), 100);
+        for (const Isometry& smaller : halve) EXPECT_EQ(MatchedAtoms(file.atoms, smaller), -1);
     }
 }
 
