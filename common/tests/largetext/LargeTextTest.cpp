@@ -178,6 +178,97 @@ TEST_F(LargeTextTest, FindAndReplaceAllAgreeWithTheWholeTextSearch) {
     }
 }
 
+// The position of an offset of the whole text, whose lines are joined by '\n'.
+TextPos PositionOf(std::u16string_view whole, size_t offset) {
+    TextPos pos;
+    for (size_t i = 0; i < offset; ++i) pos = whole[i] == u'\n' ? TextPos{pos.line + 1, 0}
+                                                                 : TextPos{pos.line, pos.column + 1};
+    return pos;
+}
+
+// Find and Replace All in slices of any size (a budget of 1 byte is a line a slice) hit what the
+// whole-text search hits; a Replace All stopped midway has replaced the lines it passed, and one
+// undo takes it back.
+TEST_F(LargeTextTest, SlicedSearchesAgreeWithTheWholeTextSearch) {
+    const std::string bytes = "cat concat\r\nCat\r\n\r\nthe cat, cat.\r\ncaT\r\nno\r\ncatcat\r\ncat";
+    const struct {
+        const char16_t* pattern;
+        SearchOptions options;
+    } cases[] = {{u"cat", {false, false}}, {u"cat", {true, false}}, {u"Cat", {false, true}},
+                 {u"dog", {}},             {u"t, c", {}},           {u"", {}}};
+    for (const auto& c : cases) {
+        for (const size_t budget : {size_t(1), size_t(20), size_t(60), SIZE_MAX}) {
+            SCOPED_TRACE(testing::Message() << "pattern " << Utf16ToUtf8(c.pattern) << " budget "
+                                            << budget);
+            LargeText text = load(bytes);
+            const std::u16string whole = text.text({0, 0}, text.end());
+            const std::vector<TextHit> oracle = FindAllText(whole, 0, c.pattern, c.options);
+            std::vector<TextRange> found;
+            FindRun find{c.pattern, c.options, {0, 0}, std::nullopt, false};
+            for (;;) {
+                while (!text.findSome(find, budget)) {
+                }
+                if (!find.hit) break;
+                found.push_back(*find.hit);
+                find = FindRun{c.pattern, c.options, find.hit->end, std::nullopt, false};
+            }
+            ASSERT_EQ(found.size(), oracle.size());
+            for (size_t i = 0; i < oracle.size(); ++i)
+                EXPECT_EQ(found[i], (TextRange{PositionOf(whole, oracle[i].start),
+                                               PositionOf(whole, oracle[i].start + oracle[i].length)}));
+
+            // Stopped after its first slice, then finished anew from the start.
+            ReplaceAllRun run;
+            run.pattern = c.pattern;
+            run.replacement = u"dog";
+            run.options = c.options;
+            text.replaceSome(run, budget);
+            std::u16string partial = whole;
+            for (auto hit = oracle.rbegin(); hit != oracle.rend(); ++hit)
+                if (PositionOf(whole, hit->start).line < run.next)
+                    partial.replace(hit->start, hit->length, u"dog");
+            const size_t replacedFirst = text.endReplaceAll(run);
+            EXPECT_EQ(text.text({0, 0}, text.end()), partial);
+            if (replacedFirst > 0) {
+                EXPECT_TRUE(text.undo().has_value());
+                EXPECT_EQ(text.text({0, 0}, text.end()), whole);
+            }
+            EXPECT_FALSE(text.canUndo());
+            std::u16string replaced = whole;
+            for (auto hit = oracle.rbegin(); hit != oracle.rend(); ++hit)
+                replaced.replace(hit->start, hit->length, u"dog");
+            run = ReplaceAllRun();
+            run.pattern = c.pattern;
+            run.replacement = u"dog";
+            run.options = c.options;
+            while (!text.replaceSome(run, budget)) {
+            }
+            EXPECT_EQ(text.endReplaceAll(run), oracle.size());
+            EXPECT_EQ(text.text({0, 0}, text.end()), replaced);
+        }
+    }
+}
+
+// Lines too long for a reference's length field keep their length in the store, whether read
+// or made by an edit; the lines around them are not disturbed.
+TEST_F(LargeTextTest, LinesLongerThanTheReferenceFieldKeepTheirLength) {
+    const size_t longLength = size_t(LineRef::kLongLine) + 3;
+    const std::string longLine(longLength, 'x');
+    const struct {
+        const char* name;
+        bool edited;
+    } cases[] = {{"read from the file", false}, {"made by an edit", true}};
+    for (const auto& c : cases) {
+        LargeText text = load(c.edited ? "a\r\nb\r\n" : "a\r\n" + longLine + "\r\nb\r\n");
+        if (c.edited) text.replace({1, 0}, {1, 0}, U16(longLine + "\n"));
+        ASSERT_EQ(text.lineCount(), size_t(3)) << c.name;
+        EXPECT_EQ(text.store().length(text.store().lines()[1]), longLength) << c.name;
+        EXPECT_EQ(text.store().bytes(text.store().lines()[1]), longLine) << c.name;
+        EXPECT_EQ(text.line(2), u"b") << c.name;
+        EXPECT_EQ(text.longestLineBytes(), longLength) << c.name;
+    }
+}
+
 // Saving keeps the encoding the file was read with unless an edit needs more.
 TEST_F(LargeTextTest, SavesInTheEncodingItWasReadWith) {
     const struct {

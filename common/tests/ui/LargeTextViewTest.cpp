@@ -1,6 +1,7 @@
 // An editor window on the view made for large text: read in pieces with its commands waiting,
 // then typed into, undone, searched, replaced, saved, printed and formatted through the window;
-// the commands that do not apply say so; a file that cannot be read leaves no window.
+// the commands that do not apply say so; a file that cannot be read, or not in the memory there
+// is, leaves no window.
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -9,7 +10,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "EditForm.h"
 #include "FileBytes.h"
@@ -38,6 +43,34 @@ std::string NumberedLines(int count) {
         text += std::to_string(i) + (i % 100 == 0 ? " hit" : " line") + "\t\xC2\xA0" "end\r\n";
     return text;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HALVERN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HALVERN_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// The process's address space held to what it uses now and `headroom` bytes more, while this
+// lives.
+class AddressSpaceLimit {
+  public:
+    explicit AddressSpaceLimit(rlim_t headroom) {
+        ::getrlimit(RLIMIT_AS, &saved_);
+        size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit limited = saved_;
+        limited.rlim_cur = pages * rlim_t(::sysconf(_SC_PAGESIZE)) + headroom;
+        ::setrlimit(RLIMIT_AS, &limited);
+    }
+    ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &saved_); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+};
 
 }  // namespace
 
@@ -222,6 +255,45 @@ class LargeTextViewTest : public QObject {
         QVERIFY(openLarge(fifo) == nullptr);
         QCOMPARE(sink.texts(), std::vector<std::string>{"Error reading " + fifo.toStdString() +
                                                         ": it is not a regular file."});
+    }
+
+    // Memory that runs out while a large text opens or is read closes that window with a
+    // message; the program goes on, and another editor keeps its unsaved text.
+    void runningOutOfMemoryClosesOnlyThatWindow_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("its lines outgrow the memory while read") << "lines.txt" << qint64(40'000'000);
+        QTest::newRow("the file outgrows it at once") << "huge.txt" << (qint64(64) << 30);
+    }
+    void runningOutOfMemoryClosesOnlyThatWindow() {
+#ifdef HALVERN_ADDRESS_SANITIZER
+        QSKIP("the address sanitizer's shadow memory needs more address space than a limit leaves");
+#endif
+        QFETCH(QString, name);
+        QFETCH(qint64, bytes);
+        const QString file = path(name.toLatin1().constData());
+        {
+            QFile out(file);  // empty lines; the huge file sparse, as it is never read
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            if (bytes < (qint64(1) << 30)) QVERIFY(out.write(QByteArray(bytes, '\n')) == bytes);
+            QVERIFY(out.resize(bytes));
+        }
+        TEditForm other(nullptr, "velkor");
+        other.EditWin->insertPlainText(QStringLiteral("unsaved"));
+        other.show();
+        QPointer<TEditForm> window;
+        {
+            const AddressSpaceLimit limit(200 << 20);
+            window = openLarge(file);
+            if (window) QVERIFY(QSignalSpy(window->LargeView, &LargeTextView::loaded).wait(20000));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QCOMPARE(sink.texts(),
+                 std::vector<std::string>{"Not enough memory to open " + file.toStdString() + "."});
+        QVERIFY(other.file().modified);
+        QCOMPARE(other.EditWin->toPlainText(), QStringLiteral("unsaved"));
+        QFile::remove(file);
     }
 };
 
