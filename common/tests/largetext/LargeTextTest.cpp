@@ -205,7 +205,7 @@ TEST_F(LargeTextTest, SlicedSearchesAgreeWithTheWholeTextSearch) {
             const std::vector<TextHit> oracle = FindAllText(whole, 0, c.pattern, c.options);
             std::vector<TextRange> found;
             FindRun find{c.pattern, c.options, {0, 0}, std::nullopt, false};
-            for (;;) {
+            while (found.size() <= oracle.size()) {
                 while (!text.findSome(find, budget)) {
                 }
                 if (!find.hit) break;
@@ -224,10 +224,14 @@ TEST_F(LargeTextTest, SlicedSearchesAgreeWithTheWholeTextSearch) {
             run.options = c.options;
             text.replaceSome(run, budget);
             std::u16string partial = whole;
+            size_t passed = 0;
             for (auto hit = oracle.rbegin(); hit != oracle.rend(); ++hit)
-                if (PositionOf(whole, hit->start).line < run.next)
+                if (PositionOf(whole, hit->start).line < run.next) {
                     partial.replace(hit->start, hit->length, u"dog");
+                    ++passed;
+                }
             const size_t replacedFirst = text.endReplaceAll(run);
+            EXPECT_EQ(replacedFirst, passed);
             EXPECT_EQ(text.text({0, 0}, text.end()), partial);
             if (replacedFirst > 0) {
                 EXPECT_TRUE(text.undo().has_value());

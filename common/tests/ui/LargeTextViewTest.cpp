@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "EditForm.h"
@@ -258,7 +260,8 @@ class LargeTextViewTest : public QObject {
     }
 
     // Memory that runs out while a large text opens or is read closes that window with a
-    // message; the program goes on, and another editor keeps its unsaved text.
+    // message; the program goes on, and another editor keeps its unsaved text. Under the limit
+    // in a child process, so that a program that dies there fails this test.
     void runningOutOfMemoryClosesOnlyThatWindow_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("bytes");
@@ -278,24 +281,48 @@ class LargeTextViewTest : public QObject {
             if (bytes < (qint64(1) << 30)) QVERIFY(out.write(QByteArray(bytes, '\n')) == bytes);
             QVERIFY(out.resize(bytes));
         }
-        TEditForm other(nullptr, "velkor");
-        other.EditWin->insertPlainText(QStringLiteral("unsaved"));
-        other.show();
-        QPointer<TEditForm> window;
-        {
-            const AddressSpaceLimit limit(200 << 20);
-            window = openLarge(file);
-            if (window) QVERIFY(QSignalSpy(window->LargeView, &LargeTextView::loaded).wait(20000));
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window.isNull());
-        QCOMPARE(sink.texts(),
-                 std::vector<std::string>{"Not enough memory to open " + file.toStdString() + "."});
-        QVERIFY(other.file().modified);
-        QCOMPARE(other.EditWin->toPlainText(), QStringLiteral("unsaved"));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HALVERN_LARGE_TEXT_MEMORY_CHILD"), file);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray said = child.readAllStandardError();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, said.constData());
+        QVERIFY2(child.exitCode() == 0, said.constData());
         QFile::remove(file);
     }
 };
+
+// The child of runningOutOfMemoryClosesOnlyThatWindow: 0 when the large text's window went with
+// the memory message and the other editor stayed with its text; what went wrong on stderr.
+int RunLargeTextMemoryChild(const QString& file) {
+    RecordingSink sink;
+    SetUiSink(&sink);
+    TEditForm other(nullptr, "velkor");
+    other.EditWin->insertPlainText(QStringLiteral("unsaved"));
+    other.show();
+    QPointer<TEditForm> window;
+    {
+        const AddressSpaceLimit limit(200 << 20);
+        window = new TEditForm(nullptr, "velkor");
+        window->setFileName(file.toStdString());
+        if (window->loadLargeFile(file.toStdString()))
+            QSignalSpy(window->LargeView, &LargeTextView::loaded).wait(20000);
+        else
+            delete window;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::vector<std::string> said{"Not enough memory to open " + file.toStdString() + "."};
+    std::string wrong;
+    if (!window.isNull()) wrong += "the window is still open\n";
+    if (sink.texts() != said) wrong += "the messages differ\n";
+    if (!other.file().modified || other.EditWin->toPlainText() != QStringLiteral("unsaved"))
+        wrong += "the other editor lost its text\n";
+    SetUiSink(nullptr);
+    std::fputs(wrong.c_str(), stderr);
+    return wrong.empty() ? 0 : 1;
+}
 
 int RunLargeTextViewTests(int argc, char** argv) {
     LargeTextViewTest test;
