@@ -32,6 +32,10 @@ const char* const kSaveFilter =
     "file|*.RUN|Model specification file|*.MDL|Impact points specification file|*.IMP|Rich text "
     "format|*.RTF|Batch definition file|*.BDF|Any file|*.*";
 
+// The status bar's progress of a search in the large-text view.
+const char* const kSearchingFormat = "Searching %p% (Esc to stop)";
+const char* const kReplacingFormat = "Replacing %p% (Esc to stop)";
+
 }  // namespace
 
 TEditForm::TEditForm(EditorHost* host, std::string helpProgram, QWidget* parent)
@@ -155,6 +159,8 @@ bool TEditForm::loadLargeFile(const std::string& path) {
     progress_->setObjectName(QStringLiteral("LoadProgress"));
     progress_->setRange(0, 100);
     progress_->setFormat(QStringLiteral("Reading %p%"));
+    const QString widest = QString::fromLatin1(kReplacingFormat).replace(QLatin1String("%p"), QStringLiteral("100"));
+    progress_->setMinimumWidth(progress_->fontMetrics().horizontalAdvance(widest) + 32);
     statusBar()->addPermanentWidget(progress_);
     for (QAction* command : needText_) command->setEnabled(false);
     connect(LargeView, &LargeTextView::loadProgress, progress_, &QProgressBar::setValue);
@@ -359,7 +365,7 @@ bool TEditForm::largeTextReady() const {
 
 void TEditForm::findInLarge(std::u16string_view pattern, const SearchOptions& options) {
     if (!largeTextReady()) return;
-    showLargeSearch(true, QStringLiteral("Searching %p% (Esc to stop)"));
+    showLargeSearch(true, QString::fromLatin1(kSearchingFormat));
     LargeView->startFind(pattern, options);
 }
 
@@ -426,7 +432,7 @@ void TEditForm::replaceOne(const TextFindDialog& dialog) {
 void TEditForm::replaceAll(const TextFindDialog& dialog) {
     if (LargeView) {
         if (!largeTextReady()) return;
-        showLargeSearch(true, QStringLiteral("Replacing %p% (Esc to stop)"));
+        showLargeSearch(true, QString::fromLatin1(kReplacingFormat));
         LargeView->startReplaceAll(dialog.findText(), dialog.replaceText(), dialog.options());
         return;
     }
