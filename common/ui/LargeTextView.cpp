@@ -332,7 +332,7 @@ void LargeTextView::redo() {
 void LargeTextView::startFind(std::u16string_view pattern, const SearchOptions& options) {
     if (!text_ || isSearching()) return;
     result_ = {};
-    find_ = FindRun{std::u16string(pattern), options, std::max(anchor_, caret_), std::nullopt, false};
+    find_ = FindRun{std::u16string(pattern), options, std::max(anchor_, caret_)};
     searchFrom_ = find_->next.line;
     searcher_.start();
     searchSome();
@@ -343,10 +343,7 @@ void LargeTextView::startReplaceAll(std::u16string_view pattern, std::u16string_
     if (!text_ || isSearching()) return;
     result_ = {};
     result_.replacing = true;
-    replace_.emplace();
-    replace_->pattern = pattern;
-    replace_->replacement = replacement;
-    replace_->options = options;
+    replace_ = ReplaceAllRun{std::u16string(pattern), std::u16string(replacement), options};
     searchFrom_ = 0;
     searcher_.start();
     searchSome();

@@ -40,9 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         text.replace(a, b, data[i + 1] % 2 ? u"x\ny" : u"", data[i + 2] % 2 == 0);
     }
     const std::u16string edited = text.text({0, 0}, text.end());
-    ReplaceAllRun run;  // in slices of the piece's size: what one pass would replace
-    run.pattern = u"a";
-    run.replacement = u"bb";
+    ReplaceAllRun run{u"a", u"bb"};  // in slices of the piece's size: what one pass would replace
     while (!text.replaceSome(run, piece)) {
     }
     const size_t replaced = text.endReplaceAll(run);

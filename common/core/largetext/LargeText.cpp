@@ -143,7 +143,7 @@ std::u16string LargeText::text(TextPos from, TextPos to) const {
 
 std::optional<TextRange> LargeText::find(TextPos from, std::u16string_view pattern,
                                          const SearchOptions& options) const {
-    FindRun run{std::u16string(pattern), options, from, std::nullopt, false};
+    FindRun run{std::u16string(pattern), options, from};
     while (!findSome(run, SIZE_MAX)) {
     }
     return run.hit;
@@ -151,10 +151,7 @@ std::optional<TextRange> LargeText::find(TextPos from, std::u16string_view patte
 
 size_t LargeText::replaceAll(std::u16string_view pattern, std::u16string_view replacement,
                              const SearchOptions& options) {
-    ReplaceAllRun run;
-    run.pattern = pattern;
-    run.replacement = replacement;
-    run.options = options;
+    ReplaceAllRun run{std::u16string(pattern), std::u16string(replacement), options};
     while (!replaceSome(run, SIZE_MAX)) {
     }
     return endReplaceAll(run);

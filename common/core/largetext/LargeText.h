@@ -35,9 +35,9 @@ inline constexpr const char* kSearchOutOfMemoryText = "Not enough memory to go o
 // A Find that goes on where it stopped, so that a window can search in slices.
 struct FindRun {
     std::u16string pattern;
-    SearchOptions options;
-    TextPos next;  // where the search goes on
-    std::optional<TextRange> hit;
+    SearchOptions options{};
+    TextPos next{};  // where the search goes on
+    std::optional<TextRange> hit{};
     bool done = false;
 };
 
@@ -47,12 +47,12 @@ struct FindRun {
 struct ReplaceAllRun {
     std::u16string pattern;
     std::u16string replacement;
-    SearchOptions options;
+    SearchOptions options{};
     size_t next = 0;  // the line it goes on with
     size_t count = 0;
     size_t first = 0;  // the first and last line changed, once count > 0
     size_t last = 0;
-    std::vector<LineRef> before;  // the lines from the first changed on, as they were
+    std::vector<LineRef> before{};  // the lines from the first changed on, as they were
     bool done = false;
 };
 

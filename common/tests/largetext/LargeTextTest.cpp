@@ -37,6 +37,12 @@ class LargeTextTest : public test::ScratchDir {
     }
 };
 
+// A search of the table tests: a pattern and its options.
+struct SearchCase {
+    const char16_t* pattern;
+    SearchOptions options;
+};
+
 // The whole text as UTF-8, lines joined by '\n'.
 std::string Whole(const LargeText& text) {
     return Utf16ToUtf8(text.text({0, 0}, text.end()));
@@ -149,10 +155,7 @@ TEST_F(LargeTextTest, TypingIsOneUndoStepUntilTheCaretJumps) {
 // ends are word boundaries.
 TEST_F(LargeTextTest, FindAndReplaceAllAgreeWithTheWholeTextSearch) {
     const std::string bytes = "cat concat\r\nCat\r\n\r\nthe cat, cat.\r\ncaT";
-    const struct {
-        const char16_t* pattern;
-        SearchOptions options;
-    } cases[] = {{u"cat", {false, false}}, {u"cat", {true, false}}, {u"Cat", {false, true}},
+    const SearchCase cases[] = {{u"cat", {false, false}}, {u"cat", {true, false}}, {u"Cat", {false, true}},
                  {u"dog", {}}, {u"t\u00A0", {}}};
     for (const auto& c : cases) {
         LargeText text = load(bytes);
@@ -191,10 +194,7 @@ TextPos PositionOf(std::u16string_view whole, size_t offset) {
 // undo takes it back.
 TEST_F(LargeTextTest, SlicedSearchesAgreeWithTheWholeTextSearch) {
     const std::string bytes = "cat concat\r\nCat\r\n\r\nthe cat, cat.\r\ncaT\r\nno\r\ncatcat\r\ncat";
-    const struct {
-        const char16_t* pattern;
-        SearchOptions options;
-    } cases[] = {{u"cat", {false, false}}, {u"cat", {true, false}}, {u"Cat", {false, true}},
+    const SearchCase cases[] = {{u"cat", {false, false}}, {u"cat", {true, false}}, {u"Cat", {false, true}},
                  {u"dog", {}},             {u"t, c", {}},           {u"", {}}};
     for (const auto& c : cases) {
         for (const size_t budget : {size_t(1), size_t(20), size_t(60), SIZE_MAX}) {
@@ -204,13 +204,13 @@ TEST_F(LargeTextTest, SlicedSearchesAgreeWithTheWholeTextSearch) {
             const std::u16string whole = text.text({0, 0}, text.end());
             const std::vector<TextHit> oracle = FindAllText(whole, 0, c.pattern, c.options);
             std::vector<TextRange> found;
-            FindRun find{c.pattern, c.options, {0, 0}, std::nullopt, false};
+            FindRun find{c.pattern, c.options};
             while (found.size() <= oracle.size()) {
                 while (!text.findSome(find, budget)) {
                 }
                 if (!find.hit) break;
                 found.push_back(*find.hit);
-                find = FindRun{c.pattern, c.options, find.hit->end, std::nullopt, false};
+                find = FindRun{c.pattern, c.options, find.hit->end};
             }
             ASSERT_EQ(found.size(), oracle.size());
             for (size_t i = 0; i < oracle.size(); ++i)
@@ -218,10 +218,7 @@ TEST_F(LargeTextTest, SlicedSearchesAgreeWithTheWholeTextSearch) {
                                                PositionOf(whole, oracle[i].start + oracle[i].length)}));
 
             // Stopped after its first slice, then finished anew from the start.
-            ReplaceAllRun run;
-            run.pattern = c.pattern;
-            run.replacement = u"dog";
-            run.options = c.options;
+            ReplaceAllRun run{c.pattern, u"dog", c.options};
             text.replaceSome(run, budget);
             std::u16string partial = whole;
             size_t passed = 0;
@@ -241,10 +238,7 @@ TEST_F(LargeTextTest, SlicedSearchesAgreeWithTheWholeTextSearch) {
             std::u16string replaced = whole;
             for (auto hit = oracle.rbegin(); hit != oracle.rend(); ++hit)
                 replaced.replace(hit->start, hit->length, u"dog");
-            run = ReplaceAllRun();
-            run.pattern = c.pattern;
-            run.replacement = u"dog";
-            run.options = c.options;
+            run = ReplaceAllRun{c.pattern, u"dog", c.options};
             while (!text.replaceSome(run, budget)) {
             }
             EXPECT_EQ(text.endReplaceAll(run), oracle.size());
