@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,33 +47,15 @@ std::string NumberedLines(int count) {
     return text;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define HALVERN_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HALVERN_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-// The process's address space held to what it uses now and `headroom` bytes more, while this
-// lives.
-class AddressSpaceLimit {
-  public:
-    explicit AddressSpaceLimit(rlim_t headroom) {
-        ::getrlimit(RLIMIT_AS, &saved_);
-        size_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        rlimit limited = saved_;
-        limited.rlim_cur = pages * rlim_t(::sysconf(_SC_PAGESIZE)) + headroom;
-        ::setrlimit(RLIMIT_AS, &limited);
-    }
-    ~AddressSpaceLimit() { ::setrlimit(RLIMIT_AS, &saved_); }
-    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
-    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-};
+// Holds the address space to what the process uses now and `headroom` bytes more.
+void LimitAddressSpace(rlim_t headroom) {
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = pages * rlim_t(::sysconf(_SC_PAGESIZE)) + headroom;
+    ::setrlimit(RLIMIT_AS, &limit);
+}
 
 }  // namespace
 
@@ -269,9 +252,8 @@ class LargeTextViewTest : public QObject {
         QTest::newRow("the file outgrows it at once") << "huge.txt" << (qint64(64) << 30);
     }
     void runningOutOfMemoryClosesOnlyThatWindow() {
-#ifdef HALVERN_ADDRESS_SANITIZER
-        QSKIP("the address sanitizer's shadow memory needs more address space than a limit leaves");
-#endif
+        if (::dlsym(RTLD_DEFAULT, "__asan_init") != nullptr)
+            QSKIP("the address sanitizer's shadow memory needs more than a limit leaves");
         QFETCH(QString, name);
         QFETCH(qint64, bytes);
         const QString file = path(name.toLatin1().constData());
@@ -287,41 +269,34 @@ class LargeTextViewTest : public QObject {
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForFinished(60000));
-        const QByteArray said = child.readAllStandardError();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit, said.constData());
-        QVERIFY2(child.exitCode() == 0, said.constData());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardError().constData());
         QFile::remove(file);
     }
 };
 
 // The child of runningOutOfMemoryClosesOnlyThatWindow: 0 when the large text's window went with
-// the memory message and the other editor stayed with its text; what went wrong on stderr.
+// the memory message and the other editor stayed with its text.
 int RunLargeTextMemoryChild(const QString& file) {
     RecordingSink sink;
     SetUiSink(&sink);
     TEditForm other(nullptr, "velkor");
     other.EditWin->insertPlainText(QStringLiteral("unsaved"));
     other.show();
-    QPointer<TEditForm> window;
-    {
-        const AddressSpaceLimit limit(200 << 20);
-        window = new TEditForm(nullptr, "velkor");
-        window->setFileName(file.toStdString());
-        if (window->loadLargeFile(file.toStdString()))
-            QSignalSpy(window->LargeView, &LargeTextView::loaded).wait(20000);
-        else
-            delete window;
-    }
+    QPointer<TEditForm> window = new TEditForm(nullptr, "velkor");
+    LimitAddressSpace(200 << 20);
+    if (window->loadLargeFile(file.toStdString()))
+        QSignalSpy(window->LargeView, &LargeTextView::loaded).wait(20000);
+    else
+        delete window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const std::vector<std::string> said{"Not enough memory to open " + file.toStdString() + "."};
-    std::string wrong;
-    if (!window.isNull()) wrong += "the window is still open\n";
-    if (sink.texts() != said) wrong += "the messages differ\n";
-    if (!other.file().modified || other.EditWin->toPlainText() != QStringLiteral("unsaved"))
-        wrong += "the other editor lost its text\n";
+    const bool ok = window.isNull() && other.file().modified &&
+                    other.EditWin->toPlainText() == QStringLiteral("unsaved") &&
+                    sink.texts() == std::vector<std::string>{
+                                        "Not enough memory to open " + file.toStdString() + "."};
+    if (!ok) std::fputs("the window stayed, the message differs or the other lost its text\n", stderr);
     SetUiSink(nullptr);
-    std::fputs(wrong.c_str(), stderr);
-    return wrong.empty() ? 0 : 1;
+    return ok ? 0 : 1;
 }
 
 int RunLargeTextViewTests(int argc, char** argv) {
