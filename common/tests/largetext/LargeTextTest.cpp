@@ -194,55 +194,50 @@ TextPos PositionOf(std::u16string_view whole, size_t offset) {
 // undo takes it back.
 TEST_F(LargeTextTest, SlicedSearchesAgreeWithTheWholeTextSearch) {
     const std::string bytes = "cat concat\r\nCat\r\n\r\nthe cat, cat.\r\ncaT\r\nno\r\ncatcat\r\ncat";
-    const SearchCase cases[] = {{u"cat", {false, false}}, {u"cat", {true, false}}, {u"Cat", {false, true}},
-                 {u"dog", {}},             {u"t, c", {}},           {u"", {}}};
+    const SearchCase cases[] = {{u"cat", {false, false}}, {u"cat", {true, false}},
+                                {u"Cat", {false, true}},  {u"dog", {}},
+                                {u"t, c", {}},            {u"", {}}};
     for (const auto& c : cases) {
         for (const size_t budget : {size_t(1), size_t(20), size_t(60), SIZE_MAX}) {
-            SCOPED_TRACE(testing::Message() << "pattern " << Utf16ToUtf8(c.pattern) << " budget "
-                                            << budget);
+            SCOPED_TRACE(testing::Message() << Utf16ToUtf8(c.pattern) << ", budget " << budget);
             LargeText text = load(bytes);
             const std::u16string whole = text.text({0, 0}, text.end());
             const std::vector<TextHit> oracle = FindAllText(whole, 0, c.pattern, c.options);
-            std::vector<TextRange> found;
+            // The whole text with the hits of the lines before `end` replaced, and their number.
+            const auto replacedBefore = [&](size_t end) {
+                std::pair<std::u16string, size_t> out{whole, 0};
+                for (auto hit = oracle.rbegin(); hit != oracle.rend(); ++hit)
+                    if (PositionOf(whole, hit->start).line < end) {
+                        out.first.replace(hit->start, hit->length, u"dog");
+                        ++out.second;
+                    }
+                return out;
+            };
             FindRun find{c.pattern, c.options};
-            while (found.size() <= oracle.size()) {
+            for (const TextHit& hit : oracle) {
                 while (!text.findSome(find, budget)) {
                 }
-                if (!find.hit) break;
-                found.push_back(*find.hit);
+                ASSERT_EQ(find.hit, (TextRange{PositionOf(whole, hit.start),
+                                               PositionOf(whole, hit.start + hit.length)}));
                 find = FindRun{c.pattern, c.options, find.hit->end};
             }
-            ASSERT_EQ(found.size(), oracle.size());
-            for (size_t i = 0; i < oracle.size(); ++i)
-                EXPECT_EQ(found[i], (TextRange{PositionOf(whole, oracle[i].start),
-                                               PositionOf(whole, oracle[i].start + oracle[i].length)}));
-
-            // Stopped after its first slice, then finished anew from the start.
-            ReplaceAllRun run{c.pattern, u"dog", c.options};
-            text.replaceSome(run, budget);
-            std::u16string partial = whole;
-            size_t passed = 0;
-            for (auto hit = oracle.rbegin(); hit != oracle.rend(); ++hit)
-                if (PositionOf(whole, hit->start).line < run.next) {
-                    partial.replace(hit->start, hit->length, u"dog");
-                    ++passed;
-                }
-            const size_t replacedFirst = text.endReplaceAll(run);
-            EXPECT_EQ(replacedFirst, passed);
-            EXPECT_EQ(text.text({0, 0}, text.end()), partial);
-            if (replacedFirst > 0) {
-                EXPECT_TRUE(text.undo().has_value());
-                EXPECT_EQ(text.text({0, 0}, text.end()), whole);
+            while (!text.findSome(find, budget)) {
             }
+            EXPECT_FALSE(find.hit.has_value());
+
+            ReplaceAllRun run{c.pattern, u"dog", c.options};  // stopped after its first slice
+            text.replaceSome(run, budget);
+            const auto [partial, passed] = replacedBefore(run.next);
+            EXPECT_EQ(text.endReplaceAll(run), passed);
+            EXPECT_EQ(text.text({0, 0}, text.end()), partial);
+            if (passed > 0) text.undo();
+            EXPECT_EQ(text.text({0, 0}, text.end()), whole);
             EXPECT_FALSE(text.canUndo());
-            std::u16string replaced = whole;
-            for (auto hit = oracle.rbegin(); hit != oracle.rend(); ++hit)
-                replaced.replace(hit->start, hit->length, u"dog");
             run = ReplaceAllRun{c.pattern, u"dog", c.options};
             while (!text.replaceSome(run, budget)) {
             }
             EXPECT_EQ(text.endReplaceAll(run), oracle.size());
-            EXPECT_EQ(text.text({0, 0}, text.end()), replaced);
+            EXPECT_EQ(text.text({0, 0}, text.end()), replacedBefore(SIZE_MAX).first);
         }
     }
 }
