@@ -159,7 +159,8 @@ bool TEditForm::loadLargeFile(const std::string& path) {
     progress_->setObjectName(QStringLiteral("LoadProgress"));
     progress_->setRange(0, 100);
     progress_->setFormat(QStringLiteral("Reading %p%"));
-    const QString widest = QString::fromLatin1(kReplacingFormat).replace(QLatin1String("%p"), QStringLiteral("100"));
+    const QString widest =
+        QString::fromLatin1(kReplacingFormat).replace(QLatin1String("%p"), QStringLiteral("100"));
     progress_->setMinimumWidth(progress_->fontMetrics().horizontalAdvance(widest) + 32);
     statusBar()->addPermanentWidget(progress_);
     for (QAction* command : needText_) command->setEnabled(false);
@@ -413,7 +414,8 @@ void TEditForm::replaceOne(const TextFindDialog& dialog) {
         if (onHit)
             LargeView->replaceSelection(dialog.replaceText());
         else
-            pendingReplace_ = PendingReplace{dialog.findText(), dialog.replaceText(), dialog.options()};
+            pendingReplace_ =
+                PendingReplace{dialog.findText(), dialog.replaceText(), dialog.options()};
         findNext(dialog);
         return;
     }

@@ -205,7 +205,8 @@ bool LargeText::replaceSome(ReplaceAllRun& run, size_t budget) {
             const LineRef changed = addLine(made);
             if (run.count == 0) run.first = i;
             const auto kept = lines.begin() + static_cast<ptrdiff_t>(run.first + run.before.size());
-            run.before.insert(run.before.end(), kept, lines.begin() + static_cast<ptrdiff_t>(i + 1));
+            run.before.insert(run.before.end(), kept,
+                              lines.begin() + static_cast<ptrdiff_t>(i + 1));
             lines[i] = changed;
             run.last = i;
             run.count += hits.size();

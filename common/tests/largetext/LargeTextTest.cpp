@@ -155,8 +155,11 @@ TEST_F(LargeTextTest, TypingIsOneUndoStepUntilTheCaretJumps) {
 // ends are word boundaries.
 TEST_F(LargeTextTest, FindAndReplaceAllAgreeWithTheWholeTextSearch) {
     const std::string bytes = "cat concat\r\nCat\r\n\r\nthe cat, cat.\r\ncaT";
-    const SearchCase cases[] = {{u"cat", {false, false}}, {u"cat", {true, false}}, {u"Cat", {false, true}},
-                 {u"dog", {}}, {u"t\u00A0", {}}};
+    const SearchCase cases[] = {{u"cat", {false, false}},
+                                {u"cat", {true, false}},
+                                {u"Cat", {false, true}},
+                                {u"dog", {}},
+                                {u"t\u00A0", {}}};
     for (const auto& c : cases) {
         LargeText text = load(bytes);
         const std::u16string whole = text.text({0, 0}, text.end());
@@ -184,8 +187,8 @@ TEST_F(LargeTextTest, FindAndReplaceAllAgreeWithTheWholeTextSearch) {
 // The position of an offset of the whole text, whose lines are joined by '\n'.
 TextPos PositionOf(std::u16string_view whole, size_t offset) {
     TextPos pos;
-    for (size_t i = 0; i < offset; ++i) pos = whole[i] == u'\n' ? TextPos{pos.line + 1, 0}
-                                                                 : TextPos{pos.line, pos.column + 1};
+    for (size_t i = 0; i < offset; ++i)
+        pos = whole[i] == u'\n' ? TextPos{pos.line + 1, 0} : TextPos{pos.line, pos.column + 1};
     return pos;
 }
 
@@ -193,10 +196,14 @@ TextPos PositionOf(std::u16string_view whole, size_t offset) {
 // whole-text search hits; a Replace All stopped midway has replaced the lines it passed, and one
 // undo takes it back.
 TEST_F(LargeTextTest, SlicedSearchesAgreeWithTheWholeTextSearch) {
-    const std::string bytes = "cat concat\r\nCat\r\n\r\nthe cat, cat.\r\ncaT\r\nno\r\ncatcat\r\ncat";
-    const SearchCase cases[] = {{u"cat", {false, false}}, {u"cat", {true, false}},
-                                {u"Cat", {false, true}},  {u"dog", {}},
-                                {u"t, c", {}},            {u"", {}}};
+    const std::string bytes =
+        "cat concat\r\nCat\r\n\r\nthe cat, cat.\r\ncaT\r\nno\r\ncatcat\r\ncat";
+    const SearchCase cases[] = {{u"cat", {false, false}},
+                                {u"cat", {true, false}},
+                                {u"Cat", {false, true}},
+                                {u"dog", {}},
+                                {u"t, c", {}},
+                                {u"", {}}};
     for (const auto& c : cases) {
         for (const size_t budget : {size_t(1), size_t(20), size_t(60), SIZE_MAX}) {
             SCOPED_TRACE(testing::Message() << Utf16ToUtf8(c.pattern) << ", budget " << budget);

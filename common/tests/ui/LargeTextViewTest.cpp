@@ -248,7 +248,8 @@ class LargeTextViewTest : public QObject {
     void runningOutOfMemoryClosesOnlyThatWindow_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("bytes");
-        QTest::newRow("its lines outgrow the memory while read") << "lines.txt" << qint64(40'000'000);
+        QTest::newRow("its lines outgrow the memory while read")
+            << "lines.txt" << qint64(40'000'000);
         QTest::newRow("the file outgrows it at once") << "huge.txt" << (qint64(64) << 30);
     }
     void runningOutOfMemoryClosesOnlyThatWindow() {
@@ -292,9 +293,10 @@ int RunLargeTextMemoryChild(const QString& file) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const bool ok = window.isNull() && other.file().modified &&
                     other.EditWin->toPlainText() == QStringLiteral("unsaved") &&
-                    sink.texts() == std::vector<std::string>{
-                                        "Not enough memory to open " + file.toStdString() + "."};
-    if (!ok) std::fputs("the window stayed, the message differs or the other lost its text\n", stderr);
+                    sink.texts() == std::vector<std::string>{"Not enough memory to open " +
+                                                             file.toStdString() + "."};
+    if (!ok)
+        std::fputs("the window stayed, the message differs or the other lost its text\n", stderr);
     SetUiSink(nullptr);
     return ok ? 0 : 1;
 }
