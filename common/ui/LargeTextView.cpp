@@ -357,6 +357,7 @@ void LargeTextView::stopSearch() {
 void LargeTextView::searchSome() {
     QElapsedTimer clock;
     clock.start();
+    const size_t from = replace_ ? replace_->next : 0;
     bool done = false;
     try {
         do {
@@ -370,7 +371,8 @@ void LargeTextView::searchSome() {
     const size_t at = find_ ? find_->next.line : replace_->next;
     const size_t span = std::max<size_t>(1, text_->lineCount() - searchFrom_);
     emit searchProgress(static_cast<int>((at - searchFrom_) * 100 / span));
-    if (replace_) viewport()->update();
+    const size_t first = firstVisibleLine();
+    if (replace_ && from < first + size_t(visibleRows()) + 1 && at > first) viewport()->update();
 }
 
 // A Find selects its hit; a Replace All, done or stopped, becomes one undo step.
