@@ -2,10 +2,13 @@
 // (250 MB, written to /tmp and removed) opened as the analysis program opens a result, offscreen.
 // Seconds until the window shows and until the text is read, peak memory, and the longest time
 // the event loop was blocked while the text was read and afterwards, while the window is
-// scrolled, typed into, searched and closed.
+// scrolled, typed into and closed; then a Find that hits near the end and a Replace All over the
+// whole text, each with its time and the longest block while it ran. Last, the memory the
+// reader holds for a text of 100 MB of empty lines, where the line index costs the most.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
 #include <sys/resource.h>
@@ -20,9 +23,11 @@
 
 #include "EditorWindows.h"
 #include "FileSafety.h"
+#include "FindDialogs.h"
 #include "LargeTextView.h"
 #include "MemoryInUse.h"
 #include "UiSink.h"
+#include "largetext/LargeTextLoader.h"
 
 using namespace halvern;
 
@@ -105,6 +110,52 @@ void RunSteps(std::vector<std::function<void()>> steps, std::function<void()> do
     QTimer::singleShot(20, *next);
 }
 
+bool Searching(const LargeTextView* view) {
+    return view->isSearching();
+}
+
+struct SearchTiming {
+    double seconds = 0;
+    qint64 longestBlock = 0;
+};
+
+// Starts a search and, once the view has ended it, tells how long it took and the longest
+// event-loop block meanwhile.
+void TimeSearch(LargeTextView* view, std::function<void()> start,
+                std::function<void(SearchTiming)> done) {
+    auto watch = std::make_shared<LoopWatch>();
+    auto clock = std::make_shared<QElapsedTimer>();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [=] {
+        if (Searching(view)) return QTimer::singleShot(5, *poll);
+        done({clock->elapsed() / 1000.0, watch->longest()});
+    };
+    watch->start();
+    clock->start();
+    start();
+    QTimer::singleShot(5, *poll);
+}
+
+// The reader's memory for 100 MB of empty lines: the line index, above the file's own bytes.
+void ReportEmptyLines() {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("bench_editor_empty_" + std::to_string(getpid()) + ".txt"))
+                                 .string();
+    if (!WriteFileReplacing(path, std::string(100'000'000, '\n'))) return;
+    const uint64_t heapBefore = AllocatedBytes();
+    LargeTextLoader loader;
+    std::string reason;
+    bool ok = loader.open(path, reason);
+    while (ok && !loader.finished()) ok = loader.readPiece(2 << 20, reason);
+    const uint64_t heapAfter = AllocatedBytes();
+    std::filesystem::remove(path);
+    if (!ok) return;
+    const LineStore lines = loader.take();
+    std::printf("  100 MB of empty lines: heap held %6.0f MB, %zu lines, %zu bytes a line\n",
+                double(heapAfter - heapBefore) / (1 << 20), lines.lines().size(),
+                sizeof(LineRef));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +193,31 @@ int main(int argc, char** argv) {
     qint64 blockedReading = 0;
     qint64 blockedAfter = 0;
     uint64_t heapAfter = 0;
+    SearchTiming find;
+    SearchTiming replace;
+    size_t lastLineHit = 0;
+    std::string replaced;
+    const auto searches = [&] {
+        TextFindDialog* dialog = window->replaceDialog();
+        dialog->setFindText(QStringLiteral(" 4990000 "));
+        dialog->replaceEdit()->setText(QStringLiteral("e+02"));
+        view->setSelection({0, 0}, {0, 0});
+        TimeSearch(
+            view, [window, dialog] { window->findNext(*dialog); },
+            [&, dialog](SearchTiming timing) {
+                find = timing;
+                lastLineHit = view->caret().line;
+                dialog->setFindText(QStringLiteral("E+02"));
+                TimeSearch(
+                    view, [window, dialog] { window->replaceAll(*dialog); },
+                    [&](SearchTiming timing) {
+                        replace = timing;
+                        if (!sink.texts().empty()) replaced = sink.texts().back();
+                        window->close();
+                        app.quit();
+                    });
+            });
+    };
     QObject::connect(view, &LargeTextView::loaded, &app, [&](bool ok, const QString&) {
         if (!ok) std::exit(1);
         read = clock.elapsed() / 1000.0;
@@ -159,12 +235,13 @@ int main(int argc, char** argv) {
                   [view] { Key(view, Qt::Key_Return); },
                   [view] { Key(view, Qt::Key_B, {}, QStringLiteral("b")); },
                   [view] { Key(view, Qt::Key_Z, Qt::ControlModifier); },
-                  [view] { view->setSelection({2'500'000, 0}, {2'500'000, 0}); },
-                  [window] { window->close(); }},
-                 [&] { app.quit(); });
+                  [view] { view->setSelection({2'500'000, 0}, {2'500'000, 0}); }},
+                 [&] {
+                     blockedAfter = watch.longest();
+                     searches();
+                 });
     });
     app.exec();
-    blockedAfter = watch.longest();
     const long peak = PeakKilobytes();
     std::filesystem::remove(path);
 
@@ -177,7 +254,13 @@ int main(int argc, char** argv) {
     std::printf("  heap held, read      %6.0f MB\n", double(heapAfter - heapBefore) / (1 << 20));
     std::printf("  longest event-loop block while reading   %4lld ms\n", blockedReading);
     std::printf("  longest event-loop block afterwards      %4lld ms "
-                "(scrolling, keys, Enter, undo, closing)\n",
+                "(scrolling, keys, Enter, undo)\n",
                 blockedAfter);
+    std::printf("  Find hitting line %zu: %6.2f s, longest event-loop block %4lld ms\n",
+                lastLineHit + 1, find.seconds, find.longestBlock);
+    std::printf("  Replace All (%s): %6.2f s, longest event-loop block %4lld ms\n",
+                replaced.c_str(), replace.seconds,
+                replace.longestBlock);
+    ReportEmptyLines();
     return 0;
 }

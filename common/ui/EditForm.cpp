@@ -19,9 +19,9 @@
 #include "StandardDialogs.h"
 #include "UiFonts.h"
 #include "UiSink.h"
-#include "WaitCursor.h"
 #include "WindowStacking.h"
 #include "editor/TextSearch.h"
+#include "largetext/LargeTextLoader.h"
 
 namespace halvern {
 
@@ -31,6 +31,10 @@ const char* const kSaveFilter =
     "Target specification file|*.TRG|Projectile specifiction file|*.PRJ|Run specification "
     "file|*.RUN|Model specification file|*.MDL|Impact points specification file|*.IMP|Rich text "
     "format|*.RTF|Batch definition file|*.BDF|Any file|*.*";
+
+// The status bar's progress of a search in the large-text view.
+const char* const kSearchingFormat = "Searching %p% (Esc to stop)";
+const char* const kReplacingFormat = "Replacing %p% (Esc to stop)";
 
 }  // namespace
 
@@ -139,8 +143,9 @@ bool TEditForm::loadLargeFile(const std::string& path) {
     auto* view = new LargeTextView(this);
     std::string reason;
     if (!view->startLoading(path, reason)) {
+        const bool noMemory = view->ranOutOfMemory();
         delete view;
-        UiSink().error(ReadErrorText(path, reason));
+        UiSink().error(noMemory ? NotEnoughMemoryText(path) : ReadErrorText(path, reason));
         return false;
     }
     LargeView = view;
@@ -154,12 +159,18 @@ bool TEditForm::loadLargeFile(const std::string& path) {
     progress_->setObjectName(QStringLiteral("LoadProgress"));
     progress_->setRange(0, 100);
     progress_->setFormat(QStringLiteral("Reading %p%"));
+    const QString widest =
+        QString::fromLatin1(kReplacingFormat).replace(QLatin1String("%p"), QStringLiteral("100"));
+    progress_->setMinimumWidth(progress_->fontMetrics().horizontalAdvance(widest) + 32);
     statusBar()->addPermanentWidget(progress_);
     for (QAction* command : needText_) command->setEnabled(false);
     connect(LargeView, &LargeTextView::loadProgress, progress_, &QProgressBar::setValue);
     connect(LargeView, &LargeTextView::changed, this, [this] { file_.modified = true; });
     connect(LargeView, &LargeTextView::loaded, this,
             [this, path](bool ok, const QString& why) { largeLoaded(ok, why, path); });
+    connect(LargeView, &LargeTextView::searchProgress, progress_, &QProgressBar::setValue);
+    connect(LargeView, &LargeTextView::searchEnded, this,
+            GuardedSlot([this] { largeSearchEnded(); }));
     return true;
 }
 
@@ -168,7 +179,8 @@ void TEditForm::largeLoaded(bool ok, const QString& reason, const std::string& p
     progress_->hide();
     for (QAction* command : needText_) command->setEnabled(ok);
     if (ok) return;
-    UiSink().error(ReadErrorText(path, CoreText(reason)));
+    UiSink().error(LargeView->ranOutOfMemory() ? NotEnoughMemoryText(path)
+                                               : ReadErrorText(path, CoreText(reason)));
     file_.modified = false;
     close();
 }
@@ -281,6 +293,7 @@ bool TEditForm::writeFile(const std::string& path) {
 }
 
 void TEditForm::closeEvent(QCloseEvent* event) {
+    if (LargeView) LargeView->stopSearch();  // what a Replace All did is a change to ask about
     bool mayClose = true;
     RunGuarded(UiSink(), [&] { mayClose = MayCloseEditor(file_, *this, UiSink()); });
     if (mayClose)
@@ -293,6 +306,9 @@ TextFindDialog* TEditForm::findDialog() {
     if (!find_) {
         find_ = new TextFindDialog(false, this);
         connect(find_, &TextFindDialog::findNext, this, GuardedSlot([this] { findNext(*find_); }));
+        connect(find_, &TextFindDialog::stopSearch, this, [this] {
+            if (LargeView) LargeView->stopSearch();
+        });
     }
     return find_;
 }
@@ -306,6 +322,9 @@ TextFindDialog* TEditForm::replaceDialog() {
                 GuardedSlot([this] { replaceOne(*replace_); }));
         connect(replace_, &TextFindDialog::replaceAll, this,
                 GuardedSlot([this] { replaceAll(*replace_); }));
+        connect(replace_, &TextFindDialog::stopSearch, this, [this] {
+            if (LargeView) LargeView->stopSearch();
+        });
     }
     return replace_;
 }
@@ -330,15 +349,51 @@ void TEditForm::selectHit(size_t start, size_t length) {
     EditWin->setFocus();
 }
 
+// The large-text view searches in slices: the commands and the dialogs' buttons wait, the
+// status bar shows how far it got.
+void TEditForm::showLargeSearch(bool running, const QString& format) {
+    for (QAction* command : needText_) command->setEnabled(!running);
+    for (TextFindDialog* dialog : {find_.data(), replace_.data()})
+        if (dialog) dialog->setSearching(running);
+    progress_->setFormat(format);
+    progress_->setValue(0);
+    progress_->setVisible(running);
+}
+
+bool TEditForm::largeTextReady() const {
+    return LargeView->text() != nullptr && !LargeView->isSearching();
+}
+
+void TEditForm::findInLarge(std::u16string_view pattern, const SearchOptions& options) {
+    if (!largeTextReady()) return;
+    showLargeSearch(true, QString::fromLatin1(kSearchingFormat));
+    LargeView->startFind(pattern, options);
+}
+
+// A Find ends with its hit selected or the end of the file said; a Replace that waited for it
+// replaces the hit and looks for the next. A Replace All says how many it replaced, also when
+// stopped.
+void TEditForm::largeSearchEnded() {
+    showLargeSearch(false, {});
+    const LargeTextView::SearchResult& result = LargeView->searchResult();
+    std::optional<PendingReplace> pending;
+    pending.swap(pendingReplace_);
+    if (!result.failure.empty()) UiSink().error(result.failure);
+    if (result.replacing) {
+        UiSink().info(ReplacedCountText(result.replaced));
+    } else if (result.found && pending) {
+        LargeView->replaceSelection(pending->replacement);
+        findInLarge(pending->pattern, pending->options);
+    } else if (!result.found && !result.stopped && result.failure.empty()) {
+        UiSink().info(kReachedEndText);
+    }
+}
+
 bool TEditForm::findNext(const TextFindDialog& dialog) {
     if (LargeView) {
-        bool found = false;
-        {
-            const WaitCursor wait;
-            found = LargeView->findNext(dialog.findText(), dialog.options());
-        }
-        if (!found) UiSink().info(kReachedEndText);
-        return found;
+        if (!largeTextReady()) return false;
+        findInLarge(dialog.findText(), dialog.options());
+        return !LargeView->isSearching() && LargeView->searchResult().found;
     }
     const std::u16string text = CoreChars(EditWin->document()->toRawText());
     const size_t from = static_cast<size_t>(EditWin->textCursor().selectionEnd());
@@ -353,10 +408,14 @@ bool TEditForm::findNext(const TextFindDialog& dialog) {
 
 void TEditForm::replaceOne(const TextFindDialog& dialog) {
     if (LargeView) {
+        if (!largeTextReady()) return;
         const bool onHit = SelectionMatches(LargeView->selectedText(), dialog.findText(),
                                             dialog.options().matchCase);
-        if (!onHit && !findNext(dialog)) return;
-        LargeView->replaceSelection(dialog.replaceText());
+        if (onHit)
+            LargeView->replaceSelection(dialog.replaceText());
+        else
+            pendingReplace_ =
+                PendingReplace{dialog.findText(), dialog.replaceText(), dialog.options()};
         findNext(dialog);
         return;
     }
@@ -374,13 +433,9 @@ void TEditForm::replaceOne(const TextFindDialog& dialog) {
 // Every occurrence in the whole text, wherever the caret stands, as one undo step.
 void TEditForm::replaceAll(const TextFindDialog& dialog) {
     if (LargeView) {
-        size_t count = 0;
-        {
-            const WaitCursor wait;
-            count =
-                LargeView->replaceAll(dialog.findText(), dialog.replaceText(), dialog.options());
-        }
-        UiSink().info(ReplacedCountText(count));
+        if (!largeTextReady()) return;
+        showLargeSearch(true, QString::fromLatin1(kReplacingFormat));
+        LargeView->startReplaceAll(dialog.findText(), dialog.replaceText(), dialog.options());
         return;
     }
     const std::u16string text = CoreChars(EditWin->document()->toRawText());

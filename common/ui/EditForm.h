@@ -14,6 +14,7 @@
 #include "RichEditEx.h"
 #include "SharedHelpContexts.h"
 #include "editor/EditorRules.h"
+#include "editor/TextSearch.h"
 
 class QAction;
 class QLabel;
@@ -88,6 +89,11 @@ class TEditForm : public QMainWindow, private EditorSaving {
     void showMode();
     void selectHit(size_t start, size_t length);
     void largeLoaded(bool ok, const QString& reason, const std::string& path);
+    // The large text is read and no search runs in it.
+    bool largeTextReady() const;
+    void showLargeSearch(bool running, const QString& format);
+    void findInLarge(std::u16string_view pattern, const SearchOptions& options);
+    void largeSearchEnded();
     QWidget& textWidget();
 
     std::optional<std::string> chooseSaveName(const std::string& proposed) override;
@@ -101,6 +107,13 @@ class TEditForm : public QMainWindow, private EditorSaving {
     std::vector<QAction*> needText_;  // commands that wait for a large text to be read
     QPointer<TextFindDialog> find_;
     QPointer<TextFindDialog> replace_;
+    // A Replace whose hit the large-text view is still looking for.
+    struct PendingReplace {
+        std::u16string pattern;
+        std::u16string replacement;
+        SearchOptions options;
+    };
+    std::optional<PendingReplace> pendingReplace_;
 };
 
 }  // namespace halvern

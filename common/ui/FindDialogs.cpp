@@ -54,13 +54,9 @@ TextFindDialog::TextFindDialog(bool replacing, QWidget* parent) : QDialog(parent
     connect(button(QStringLiteral("Cancel"), "CancelButton"), &QPushButton::clicked, this,
             &QDialog::hide);
     buttons->addStretch();
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setEnabled(b->objectName() == QLatin1String("CancelButton"));
-        if (b->objectName() != QLatin1String("CancelButton"))
-            connect(find_, &QLineEdit::textChanged, b,
-                    [b](const QString& text) { b->setEnabled(!text.isEmpty()); });
-    }
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    enableButtons();
+    connect(find_, &QLineEdit::textChanged, this, &TextFindDialog::enableButtons);
     next->setDefault(true);
 
     auto* layout = new QHBoxLayout(this);
@@ -82,6 +78,25 @@ SearchOptions TextFindDialog::options() const {
 
 void TextFindDialog::setFindText(const QString& text) {
     find_->setText(text);
+}
+
+// The search buttons need a find text and no search running; Cancel always works.
+void TextFindDialog::enableButtons() {
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->objectName() != QLatin1String("CancelButton"))
+            b->setEnabled(!find_->text().isEmpty() && !searching_);
+}
+
+void TextFindDialog::setSearching(bool searching) {
+    searching_ = searching;
+    enableButtons();
+}
+
+void TextFindDialog::reject() {
+    if (searching_)
+        emit stopSearch();
+    else
+        QDialog::reject();
 }
 
 }  // namespace halvern

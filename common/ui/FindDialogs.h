@@ -22,6 +22,9 @@ class TextFindDialog : public QDialog {
     std::u16string replaceText() const;
     SearchOptions options() const;
     void setFindText(const QString& text);
+    // While a search runs, its buttons wait and Escape stops it instead of hiding the dialog.
+    void setSearching(bool searching);
+    void reject() override;
 
     QLineEdit* findEdit() const { return find_; }
     QLineEdit* replaceEdit() const { return replace_; }
@@ -32,12 +35,16 @@ class TextFindDialog : public QDialog {
     void findNext();
     void replaceOne();
     void replaceAll();
+    void stopSearch();
 
   private:
+    void enableButtons();
+
     QLineEdit* find_;
     QLineEdit* replace_ = nullptr;
     QCheckBox* wholeWord_;
     QCheckBox* matchCase_;
+    bool searching_ = false;
 };
 
 }  // namespace halvern

@@ -15,6 +15,7 @@
 #include <QStyleHints>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "DisplayText.h"
 #include "editor/EditorRules.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr size_t kPieceBytes = 2 << 20;  // read at a time
 constexpr int kReadMilliseconds = 15;    // of reading before the event loop runs again
+constexpr size_t kSearchBytes = 256 << 10;  // searched between looks at the clock
+constexpr int kSliceMilliseconds = 15;      // of searching before the event loop runs again
 constexpr int kTabColumns = 8;
 constexpr int kMargin = 4;            // pixels left of the text
 constexpr qsizetype kRunChars = 256;  // a line is measured and drawn in runs of this length
@@ -113,43 +116,68 @@ LargeTextView::LargeTextView(QWidget* parent) : QAbstractScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reader_.setInterval(0);
     connect(&reader_, &QTimer::timeout, this, [this] { readSome(); });
+    searcher_.setInterval(0);
+    connect(&searcher_, &QTimer::timeout, this, [this] { searchSome(); });
 }
 
 LargeTextView::~LargeTextView() = default;
 
 bool LargeTextView::startLoading(const std::string& path, std::string& reason) {
-    auto loader = std::make_unique<LargeTextLoader>();
-    if (!loader->open(path, reason)) return false;
-    loader_ = std::move(loader);
+    outOfMemory_ = false;
+    try {
+        auto loader = std::make_unique<LargeTextLoader>();
+        if (!loader->open(path, reason)) return false;
+        loader_ = std::move(loader);
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
+        reason = "not enough memory";
+        return false;
+    }
     text_.reset();
     reader_.start();
     return true;
 }
 
-// A slice of the file at a time, so that painting, input and closing go on meanwhile.
+// A slice of the file at a time, so that painting, input and closing go on meanwhile. Memory
+// that runs out ends the reading, not the program: what was read is given back.
 void LargeTextView::readSome() {
     if (!loader_) return;
-    QElapsedTimer clock;
-    clock.start();
     std::string reason;
-    while (!loader_->finished() && clock.elapsed() < kReadMilliseconds) {
-        if (!loader_->readPiece(kPieceBytes, reason)) {
-            reader_.stop();
-            loader_.reset();
-            emit loaded(false, QString::fromStdString(reason));
-            return;
-        }
+    bool read = false;
+    try {
+        read = readSlice(reason);
+    } catch (const std::bad_alloc&) {
+        outOfMemory_ = true;
+        reason = "not enough memory";
+    }
+    if (!read) {
+        reader_.stop();
+        loader_.reset();
+        text_.reset();
+        emit loaded(false, QString::fromStdString(reason));
+        return;
     }
     const uint64_t size = std::max<uint64_t>(loader_->fileSize(), 1);
-    emit loadProgress(static_cast<int>(std::min<uint64_t>(100, loader_->bytesRead() * 100 / size)));
-    if (!loader_->finished()) return;
+    emit loadProgress(
+        text_ ? 100 : static_cast<int>(std::min<uint64_t>(100, loader_->bytesRead() * 100 / size)));
+    if (!text_) return;
     reader_.stop();
-    text_ = std::make_unique<LargeText>(loader_->take());
     loader_.reset();
     anchor_ = caret_ = {};
     updateScrollBars();
     viewport()->update();
     emit loaded(true, {});
+}
+
+// Reads for a while and makes the text once the whole file is read; false, with the reason,
+// when reading fails.
+bool LargeTextView::readSlice(std::string& reason) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!loader_->finished() && clock.elapsed() < kReadMilliseconds)
+        if (!loader_->readPiece(kPieceBytes, reason)) return false;
+    if (loader_->finished()) text_ = std::make_unique<LargeText>(loader_->take());
+    return true;
 }
 
 int LargeTextView::lineHeight() const {
@@ -266,12 +294,12 @@ void LargeTextView::edited(TextPos caret) {
 }
 
 void LargeTextView::replaceSelection(std::u16string_view text, bool typing) {
-    if (!text_) return;
+    if (!editable()) return;
     edited(text_->replace(anchor_, caret_, text, typing));
 }
 
 void LargeTextView::cut() {
-    if (!hasSelection()) return;
+    if (!hasSelection() || !editable()) return;
     copy();
     deleteSelection();
 }
@@ -294,27 +322,81 @@ void LargeTextView::selectAll() {
 }
 
 void LargeTextView::undo() {
-    if (const auto caret = text_ ? text_->undo() : std::nullopt) edited(*caret);
+    if (const auto caret = editable() ? text_->undo() : std::nullopt) edited(*caret);
 }
 
 void LargeTextView::redo() {
-    if (const auto caret = text_ ? text_->redo() : std::nullopt) edited(*caret);
+    if (const auto caret = editable() ? text_->redo() : std::nullopt) edited(*caret);
 }
 
-bool LargeTextView::findNext(std::u16string_view pattern, const SearchOptions& options) {
-    if (!text_) return false;
-    const auto hit = text_->find(std::max(anchor_, caret_), pattern, options);
-    if (!hit) return false;
-    setSelection(hit->start, hit->end);
-    return true;
+void LargeTextView::startFind(std::u16string_view pattern, const SearchOptions& options) {
+    if (!text_ || isSearching()) return;
+    result_ = {};
+    find_ = FindRun{std::u16string(pattern), options, std::max(anchor_, caret_)};
+    searchFrom_ = find_->next.line;
+    searcher_.start();
+    searchSome();
 }
 
-size_t LargeTextView::replaceAll(std::u16string_view pattern, std::u16string_view replacement,
-                                 const SearchOptions& options) {
-    if (!text_) return 0;
-    const size_t count = text_->replaceAll(pattern, replacement, options);
-    if (count > 0) edited(text_->clamp(caret_));
-    return count;
+void LargeTextView::startReplaceAll(std::u16string_view pattern, std::u16string_view replacement,
+                                    const SearchOptions& options) {
+    if (!text_ || isSearching()) return;
+    result_ = {};
+    result_.replacing = true;
+    replace_ = ReplaceAllRun{std::u16string(pattern), std::u16string(replacement), options};
+    searchFrom_ = 0;
+    searcher_.start();
+    searchSome();
+}
+
+void LargeTextView::stopSearch() {
+    if (isSearching()) endSearch(true);
+}
+
+// A slice of the search; the lines a Replace All changed in sight show at once.
+void LargeTextView::searchSome() {
+    QElapsedTimer clock;
+    clock.start();
+    const size_t from = replace_ ? replace_->next : 0;
+    bool done = false;
+    try {
+        do {
+            done = find_ ? text_->findSome(*find_, kSearchBytes)
+                         : text_->replaceSome(*replace_, kSearchBytes);
+        } while (!done && clock.elapsed() < kSliceMilliseconds);
+    } catch (const std::bad_alloc&) {
+        return endSearch(false, kSearchOutOfMemoryText);
+    }
+    if (done) return endSearch(false);
+    const size_t at = find_ ? find_->next.line : replace_->next;
+    const size_t span = std::max<size_t>(1, text_->lineCount() - searchFrom_);
+    emit searchProgress(static_cast<int>((at - searchFrom_) * 100 / span));
+    const size_t first = firstVisibleLine();
+    if (replace_ && from < first + size_t(visibleRows()) + 1 && at > first) viewport()->update();
+}
+
+// A Find selects its hit; a Replace All, done or stopped, becomes one undo step.
+void LargeTextView::endSearch(bool stopped, const std::string& failure) {
+    searcher_.stop();
+    result_.stopped = stopped;
+    result_.failure = failure;
+    if (find_) {
+        if (find_->hit) {
+            result_.found = true;
+            setSelection(find_->hit->start, find_->hit->end);
+        }
+        find_.reset();
+    } else if (replace_) {
+        try {
+            result_.replaced = text_->endReplaceAll(*replace_);
+        } catch (const std::bad_alloc&) {
+            result_.failure = kSearchOutOfMemoryText;
+        }
+        replace_.reset();
+        if (result_.replaced > 0) edited(text_->clamp(caret_));
+        viewport()->update();
+    }
+    emit searchEnded();
 }
 
 bool LargeTextView::save(const std::string& path, MessageSink& sink) const {
@@ -495,7 +577,12 @@ bool LargeTextView::editKey(QKeyEvent* event) {
 }
 
 void LargeTextView::keyPressEvent(QKeyEvent* event) {
-    if (text_ && (moveKey(event) || editKey(event))) {
+    if (event->key() == Qt::Key_Escape && isSearching()) {
+        stopSearch();
+        event->accept();
+        return;
+    }
+    if (text_ && (moveKey(event) || (editable() && editKey(event)))) {
         event->accept();
         return;
     }

@@ -1,6 +1,7 @@
 // The editors' view of a plain text too large for a text document: it reads its file in pieces
 // while the window goes on working, and paints only the lines in sight over a LargeText, with
-// caret, selection, keys, mouse, clipboard and undo. No word wrap and no formats: the window's
+// caret, selection, keys, mouse, clipboard and undo. Find and Replace All go on in slices too,
+// the text read-only meanwhile; Escape stops them. No word wrap and no formats: the window's
 // font and colours apply to the whole text.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <QBasicTimer>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "MessageSink.h"
@@ -29,6 +31,8 @@ class LargeTextView : public QAbstractScrollArea {
     // given, when it cannot be opened. `loaded` tells when it is done.
     bool startLoading(const std::string& path, std::string& reason);
     bool isLoading() const { return loader_ != nullptr; }
+    // Opening or reading failed for want of memory; what was read is given back.
+    bool ranOutOfMemory() const { return outOfMemory_; }
     // The text; null until loaded.
     const LargeText* text() const { return text_.get(); }
 
@@ -46,10 +50,23 @@ class LargeTextView : public QAbstractScrollArea {
     void redo();
     // Types or pastes `text` over the selection.
     void replaceSelection(std::u16string_view text, bool typing = false);
-    // Selects the next hit after the selection; false when there is none up to the end.
-    bool findNext(std::u16string_view pattern, const SearchOptions& options);
-    size_t replaceAll(std::u16string_view pattern, std::u16string_view replacement,
-                      const SearchOptions& options);
+
+    struct SearchResult {
+        bool replacing = false;
+        bool found = false;    // Find: the hit is selected
+        size_t replaced = 0;   // Replace All: how many, one undo step
+        bool stopped = false;  // by Escape or stopSearch
+        std::string failure;   // what ended it early, when something did
+    };
+    // Find looks for the next hit after the selection; Replace All replaces every hit of the
+    // text. Each runs a first slice at once and goes on from the event loop; `searchEnded`
+    // tells when it is over (maybe before these return). A search already running is left to run.
+    void startFind(std::u16string_view pattern, const SearchOptions& options);
+    void startReplaceAll(std::u16string_view pattern, std::u16string_view replacement,
+                         const SearchOptions& options);
+    bool isSearching() const { return searcher_.isActive(); }
+    void stopSearch();
+    const SearchResult& searchResult() const { return result_; }
 
     // False, reported, when the file cannot be written.
     bool save(const std::string& path, MessageSink& sink) const;
@@ -64,6 +81,8 @@ class LargeTextView : public QAbstractScrollArea {
     void loadProgress(int percent);
     // Reading ended: done, or failed for `reason`.
     void loaded(bool ok, const QString& reason);
+    void searchProgress(int percent);
+    void searchEnded();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,6 +100,10 @@ class LargeTextView : public QAbstractScrollArea {
 
   private:
     void readSome();
+    bool readSlice(std::string& reason);
+    void searchSome();
+    void endSearch(bool stopped, const std::string& failure = {});
+    bool editable() const { return text_ && !isSearching(); }
     void updateScrollBars();
     bool moveKey(QKeyEvent* event);
     bool editKey(QKeyEvent* event);
@@ -100,6 +123,12 @@ class LargeTextView : public QAbstractScrollArea {
 
     std::unique_ptr<LargeTextLoader> loader_;
     QTimer reader_;
+    bool outOfMemory_ = false;
+    QTimer searcher_;
+    std::optional<FindRun> find_;
+    std::optional<ReplaceAllRun> replace_;
+    size_t searchFrom_ = 0;  // the line the search began at, for its progress
+    SearchResult result_;
     std::unique_ptr<LargeText> text_;
     TextPos anchor_;
     TextPos caret_;

@@ -1,6 +1,7 @@
 // The large-text view's reader on any bytes, read in pieces whose size the first byte chooses:
 // its lines and encoding are the plain-text rules' own, and saving writes what those rules
-// write. A few edits from the next bytes then undo back to the text read.
+// write. A few edits from the next bytes and a Replace All in slices then undo back to the text
+// read.
 #include <cstdlib>
 #include <string>
 
@@ -38,7 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const TextPos b{data[i + 2] % 8u, data[i] % 16u};
         text.replace(a, b, data[i + 1] % 2 ? u"x\ny" : u"", data[i + 2] % 2 == 0);
     }
-    text.replaceAll(u"a", u"bb", {});
+    const std::u16string edited = text.text({0, 0}, text.end());
+    ReplaceAllRun run{u"a", u"bb"};  // in slices of the piece's size: what one pass would replace
+    while (!text.replaceSome(run, piece)) {
+    }
+    const size_t replaced = text.endReplaceAll(run);
+    if (replaced > 0 && text.undo() && text.text({0, 0}, text.end()) != edited) std::abort();
+    if (replaced > 0) text.redo();
+    if (text.replaceAll(u"a", u"bb", {}) != 0) std::abort();
     while (text.canUndo()) text.undo();
     if (text.text({0, 0}, text.end()) != before) std::abort();
     return 0;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "NumberText.h"
+
 namespace brisal {
 
 bool MayOpenResultInEditor(const std::string& fileName, halvern::MessageSink& sink) {
@@ -12,9 +14,12 @@ bool MayOpenResultInEditor(const std::string& fileName, halvern::MessageSink& si
     return sink.askYesNo(LargeResultQuestion(fileName, bytes), halvern::BoxIcon::Warning);
 }
 
+// Decimal megabytes, as the 50 MB of the threshold, to a tenth rounded up (as `ls --si` rounds):
+// a size over the threshold never reads as 50.0.
 std::string LargeResultQuestion(const std::string& fileName, uint64_t bytes) {
-    const uint64_t megabytes = (bytes + 1024 * 1024 - 1) / (1024 * 1024);
-    return fileName + " is larger than 50 MB (" + std::to_string(megabytes) +
+    const uint64_t tenths = bytes / 100'000 + (bytes % 100'000 != 0);
+    return fileName + " is larger than 50 MB (" +
+           halvern::FormatFixed(static_cast<long double>(tenths) / 10, 0, 1) +
            " MB). Open it in an editor?";
 }
 

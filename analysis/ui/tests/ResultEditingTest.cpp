@@ -27,14 +27,25 @@ TEST(ResultEditing, LargeResultsAsk) {
     sink.scriptAnswers({false, true});
     EXPECT_FALSE(brisal::MayOpenResultInEditor(large, sink));
     EXPECT_TRUE(brisal::MayOpenResultInEditor(large, sink));
-    EXPECT_EQ(sink.texts(), std::vector<std::string>(
-                                2, large + " is larger than 50 MB (51 MB). Open it in an editor?"));
+    EXPECT_EQ(sink.texts(),
+              std::vector<std::string>(
+                  2, large + " is larger than 50 MB (50.1 MB). Open it in an editor?"));
     std::filesystem::remove_all(dir);
 }
 
-TEST(ResultEditing, QuestionGivesTheSizeInWholeMegabytes) {
-    EXPECT_EQ(brisal::LargeResultQuestion("r.dat", 3ull * 1024 * 1024 * 1024),
-              "r.dat is larger than 50 MB (3072 MB). Open it in an editor?");
+// Decimal megabytes, as the threshold counts them, to a tenth rounded up.
+TEST(ResultEditing, QuestionGivesTheSizeInDecimalMegabytes) {
+    const struct {
+        uint64_t bytes;
+        const char* size;
+    } cases[] = {{247'500'000, "247.5"},
+                 {247'400'001, "247.5"},
+                 {50'000'001, "50.1"},
+                 {3ull << 30, "3221.3"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            brisal::LargeResultQuestion("r.dat", c.bytes),
+            std::string("r.dat is larger than 50 MB (") + c.size + " MB). Open it in an editor?");
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "largetext/LargeText.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
 #include <utility>
 
 namespace halvern {
 
 namespace {
+
+// What looking at a line costs against a slice's budget, besides its bytes.
+constexpr size_t kLineCost = 16;
 
 // The text split where it ends lines (LF, CR LF, CR).
 std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
@@ -28,7 +33,8 @@ LargeText::LargeText(LineStore lines) : store_(std::move(lines)) {
         emptyFile_ = true;
         store_.lines().push_back(store_.add({}));
     }
-    for (const LineRef& ref : store_.lines()) longestLine_ = std::max<size_t>(longestLine_, ref.length);
+    for (const LineRef& ref : store_.lines())
+        longestLine_ = std::max<size_t>(longestLine_, store_.length(ref));
 }
 
 std::u16string LargeText::line(size_t index) const {
@@ -43,7 +49,7 @@ void LargeText::lineInto(size_t index, std::u16string& out) const {
 }
 
 bool LargeText::isEmptyFile() const {
-    return emptyFile_ && lineCount() == 1 && store_.lines()[0].length == 0;
+    return emptyFile_ && lineCount() == 1 && store_.length(store_.lines()[0]) == 0;
 }
 
 TextPos LargeText::end() const {
@@ -58,7 +64,7 @@ TextPos LargeText::clamp(TextPos pos) const {
 
 LineRef LargeText::addLine(const std::u16string& text) {
     const LineRef ref = store_.add(Utf16ToUtf8(text));
-    longestLine_ = std::max<size_t>(longestLine_, ref.length);
+    longestLine_ = std::max<size_t>(longestLine_, store_.length(ref));
     return ref;
 }
 
@@ -137,53 +143,104 @@ std::u16string LargeText::text(TextPos from, TextPos to) const {
 
 std::optional<TextRange> LargeText::find(TextPos from, std::u16string_view pattern,
                                          const SearchOptions& options) const {
-    from = clamp(from);
-    std::u16string current;
-    for (size_t i = from.line; i < lineCount(); ++i) {
-        lineInto(i, current);
-        const size_t column = i == from.line ? from.column : 0;
-        if (const auto hit = FindText(current, column, pattern, options))
-            return TextRange{{i, hit->start}, {i, hit->start + hit->length}};
+    FindRun run{std::u16string(pattern), options, from};
+    while (!findSome(run, SIZE_MAX)) {
     }
-    return std::nullopt;
+    return run.hit;
 }
 
 size_t LargeText::replaceAll(std::u16string_view pattern, std::u16string_view replacement,
                              const SearchOptions& options) {
-    size_t count = 0;
-    Step step;
-    size_t last = 0;
+    ReplaceAllRun run{std::u16string(pattern), std::u16string(replacement), options};
+    while (!replaceSome(run, SIZE_MAX)) {
+    }
+    return endReplaceAll(run);
+}
+
+bool LargeText::findSome(FindRun& run, size_t budget) const {
+    if (run.pattern.empty()) run.done = true;
+    if (run.done) return true;
+    run.next = clamp(run.next);
+    std::u16string current;
+    size_t spent = 0;
+    do {
+        const size_t i = run.next.line;
+        lineInto(i, current);
+        spent += store_.length(store_.lines()[i]) + kLineCost;
+        if (const auto hit = FindText(current, run.next.column, run.pattern, run.options)) {
+            run.hit = TextRange{{i, hit->start}, {i, hit->start + hit->length}};
+            run.done = true;
+        } else if (i + 1 == lineCount()) {
+            run.done = true;
+        } else {
+            run.next = {i + 1, 0};
+        }
+    } while (!run.done && spent < budget);
+    return run.done;
+}
+
+// A changed line is written in place once its new text is stored; the lines from the first
+// change on are kept as they were for the undo step.
+bool LargeText::replaceSome(ReplaceAllRun& run, size_t budget) {
+    std::vector<LineRef>& lines = store_.lines();
+    if (run.pattern.empty() || run.next >= lines.size()) run.done = true;
+    if (run.done) return true;
     std::u16string current;
     std::u16string made;
-    for (size_t i = 0; i < lineCount(); ++i) {
+    size_t spent = 0;
+    do {
+        const size_t i = run.next;
         lineInto(i, current);
-        const std::vector<TextHit> hits = FindAllText(current, 0, pattern, options);
-        if (hits.empty()) continue;
-        made.clear();
-        size_t copied = 0;
-        for (const TextHit& hit : hits) {
-            made.append(current, copied, hit.start - copied);
-            made += replacement;
-            copied = hit.start + hit.length;
+        spent += store_.length(lines[i]) + kLineCost;
+        const std::vector<TextHit> hits = FindAllText(current, 0, run.pattern, run.options);
+        if (!hits.empty()) {
+            made.clear();
+            size_t copied = 0;
+            for (const TextHit& hit : hits) {
+                made.append(current, copied, hit.start - copied);
+                made += run.replacement;
+                copied = hit.start + hit.length;
+            }
+            made.append(current, copied);
+            const LineRef changed = addLine(made);
+            if (run.count == 0) run.first = i;
+            const auto kept = lines.begin() + static_cast<ptrdiff_t>(run.first + run.before.size());
+            run.before.insert(run.before.end(), kept,
+                              lines.begin() + static_cast<ptrdiff_t>(i + 1));
+            lines[i] = changed;
+            run.last = i;
+            run.count += hits.size();
         }
-        made.append(current, copied);
-        if (count == 0) {  // the lines from the first change on, changed as they come
-            step.first = i;
-            step.after.assign(store_.lines().begin() + static_cast<ptrdiff_t>(i),
-                              store_.lines().end());
-        }
-        step.after[i - step.first] = addLine(made);
-        count += hits.size();
-        last = i;
-    }
+        run.next = i + 1;
+        run.done = run.next == lines.size();
+    } while (!run.done && spent < budget);
+    return run.done;
+}
+
+// Without room for its undo step the replacement is taken back, so that nothing stays changed
+// that undo cannot restore.
+size_t LargeText::endReplaceAll(ReplaceAllRun& run) {
+    run.done = true;
+    const size_t count = run.count;
     if (count == 0) return 0;
-    step.after.resize(last - step.first + 1);
-    const auto& lines = store_.lines();
-    step.before.assign(lines.begin() + static_cast<ptrdiff_t>(step.first),
-                       lines.begin() + static_cast<ptrdiff_t>(last + 1));
-    step.caretBefore = step.caretAfter = {last, 0};
-    putLines(step.first, step.before.size(), step.after);
+    std::vector<LineRef>& lines = store_.lines();
+    const auto first = lines.begin() + static_cast<ptrdiff_t>(run.first);
+    run.before.resize(run.last - run.first + 1);
+    Step step;
+    try {
+        step.after.assign(first, lines.begin() + static_cast<ptrdiff_t>(run.last + 1));
+        undo_.reserve(undo_.size() + 1);
+    } catch (const std::bad_alloc&) {
+        std::copy(run.before.begin(), run.before.end(), first);
+        run.count = 0;
+        throw;
+    }
+    step.first = run.first;
+    step.before = std::move(run.before);
+    step.caretBefore = step.caretAfter = {run.last, 0};
     record(std::move(step));
+    run.count = 0;
+    run.before.clear();
     return count;
 }
 

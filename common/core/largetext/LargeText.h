@@ -29,6 +29,33 @@ struct TextRange {
     bool operator==(const TextRange&) const = default;
 };
 
+// What a search says when memory runs out; a Replace All keeps what it replaced.
+inline constexpr const char* kSearchOutOfMemoryText = "Not enough memory to go on searching.";
+
+// A Find that goes on where it stopped, so that a window can search in slices.
+struct FindRun {
+    std::u16string pattern;
+    SearchOptions options{};
+    TextPos next{};  // where the search goes on
+    std::optional<TextRange> hit{};
+    bool done = false;
+};
+
+// A Replace All in slices: the lines are rewritten as it goes (by a text without line ends);
+// ending it, finished or stopped, makes what it replaced one undo step. No other edit may come
+// between its start and its end.
+struct ReplaceAllRun {
+    std::u16string pattern;
+    std::u16string replacement;
+    SearchOptions options{};
+    size_t next = 0;  // the line it goes on with
+    size_t count = 0;
+    size_t first = 0;  // the first and last line changed, once count > 0
+    size_t last = 0;
+    std::vector<LineRef> before{};  // the lines from the first changed on, as they were
+    bool done = false;
+};
+
 class LargeText {
   public:
     // A text without lines (an empty file) is shown as one empty line.
@@ -61,6 +88,14 @@ class LargeText {
     // the number replaced.
     size_t replaceAll(std::u16string_view pattern, std::u16string_view replacement,
                       const SearchOptions& options);
+
+    // The runs of those two go on over lines of about `budget` bytes at a time (a line at
+    // least); true once the run is done.
+    bool findSome(FindRun& run, size_t budget) const;
+    bool replaceSome(ReplaceAllRun& run, size_t budget);
+    // Makes what the run replaced one undo step, whether it was done or stopped; the number
+    // replaced.
+    size_t endReplaceAll(ReplaceAllRun& run);
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }

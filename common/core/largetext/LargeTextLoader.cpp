@@ -13,6 +13,10 @@
 
 namespace halvern {
 
+std::string NotEnoughMemoryText(const std::string& fileName) {
+    return "Not enough memory to open " + fileName + ".";
+}
+
 LargeTextLoader::~LargeTextLoader() {
     if (fd_ >= 0) ::close(fd_);
 }
@@ -101,7 +105,7 @@ bool LargeTextLoader::endLine(size_t end, std::string& reason) {
         reason = "a line is longer than 4 GB";
         return false;
     }
-    store_.lines().push_back({lineStart_, static_cast<uint32_t>(length), 0});
+    store_.lines().push_back(store_.fileLine(lineStart_, length));
     if (utf8_) utf8_ = IsValidUtf8(std::string_view(store_.fileBytes()).substr(lineStart_, length));
     return true;
 }

@@ -11,8 +11,12 @@
 
 namespace halvern {
 
-// A plain-text file larger than this opens in the editors' view made for large text.
-inline constexpr uint64_t kLargeTextBytes = 50ull * 1024 * 1024;
+// A plain-text file larger than this opens in the editors' view made for large text: 50 MB, as
+// the texts that name it say, in decimal megabytes.
+inline constexpr uint64_t kLargeTextBytes = 50'000'000;
+
+// What the view says when the memory to read a file runs out.
+std::string NotEnoughMemoryText(const std::string& fileName);
 
 class LargeTextLoader {
   public:

@@ -12,7 +12,7 @@ constexpr size_t kWriteBytes = 4 << 20;  // written in pieces of about this size
 bool WritesLatin1(const LineStore& store) {
     if (store.fileEncoding() != TextEncoding::Latin1) return false;
     for (const LineRef& line : store.lines())
-        if (line.chunk != 0 && !FitsLatin1(store.bytes(line))) return false;
+        if (!store.isFileLine(line) && !FitsLatin1(store.bytes(line))) return false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace halvern {
 
@@ -12,10 +13,34 @@ constexpr size_t kChunkBytes = 1 << 20;
 
 }  // namespace
 
+// More than the places can tell apart cannot be held in memory anyway.
+LineRef LineStore::reference(uint64_t place, uint64_t length) {
+    if (place + length >= LineRef::kPlaceLimit) throw std::bad_alloc();
+    if (length < LineRef::kLongLine) return LineRef(place, length);
+    longLines_.emplace_back(place, length);
+    return LineRef(place, LineRef::kLongLine);
+}
+
+LineRef LineStore::fileLine(uint64_t offset, uint64_t length) {
+    return reference(offset, length);
+}
+
+uint64_t LineStore::length(const LineRef& line) const {
+    if (line.lengthField() != LineRef::kLongLine) return line.lengthField();
+    const auto at = std::lower_bound(longLines_.begin(), longLines_.end(),
+                                     std::make_pair(line.place(), uint64_t(0)));
+    return at->second;
+}
+
 std::string_view LineStore::bytes(const LineRef& line) const {
-    if (line.chunk == 0) return std::string_view(file_).substr(line.offset, line.length);
-    const Chunk& chunk = chunks_[line.chunk - 1];
-    return std::string_view(chunk.data.get() + line.offset, line.length);
+    const uint64_t size = length(line);
+    if (size == 0) return {};
+    const uint64_t place = line.place();
+    if (place < file_.size()) return std::string_view(file_).substr(place, size);
+    const auto chunk = std::upper_bound(chunks_.begin(), chunks_.end(), place,
+                                        [](uint64_t p, const Chunk& c) { return p < c.base; }) -
+                       1;
+    return std::string_view(chunk->data.get() + (place - chunk->base), size);
 }
 
 void LineStore::appendText(const LineRef& line, std::u16string& out) const {
@@ -26,20 +51,28 @@ void LineStore::appendText(const LineRef& line, std::u16string& out) const {
 }
 
 LineRef LineStore::add(std::string_view utf8) {
+    if (utf8.empty()) {  // needs no room: a place where no line of the file starts
+        const uint64_t next =
+            chunks_.empty() ? file_.size() : chunks_.back().base + chunks_.back().used;
+        return reference(next, 0);
+    }
     if (chunks_.empty() || chunks_.back().size - chunks_.back().used < utf8.size()) {
         const size_t size = std::max(kChunkBytes, utf8.size());
-        chunks_.push_back({std::make_unique<char[]>(size), size, 0});
+        const uint64_t base =
+            chunks_.empty() ? file_.size() : chunks_.back().base + chunks_.back().size;
+        if (base + size >= LineRef::kPlaceLimit) throw std::bad_alloc();
+        chunks_.push_back({std::make_unique<char[]>(size), base, size, 0});
     }
     Chunk& chunk = chunks_.back();
-    if (!utf8.empty()) std::memcpy(chunk.data.get() + chunk.used, utf8.data(), utf8.size());
-    const LineRef line{chunk.used, static_cast<uint32_t>(utf8.size()),
-                       static_cast<uint32_t>(chunks_.size())};
+    std::memcpy(chunk.data.get() + chunk.used, utf8.data(), utf8.size());
+    const LineRef line = reference(chunk.base + chunk.used, utf8.size());
     chunk.used += utf8.size();
     return line;
 }
 
 size_t LineStore::heldBytes() const {
-    size_t held = file_.capacity() + lines_.capacity() * sizeof(LineRef);
+    size_t held = file_.capacity() + lines_.capacity() * sizeof(LineRef) +
+                  longLines_.capacity() * sizeof(longLines_[0]);
     for (const Chunk& chunk : chunks_) held += chunk.size;
     return held;
 }

@@ -37,6 +37,12 @@ class LargeTextTest : public test::ScratchDir {
     }
 };
 
+// A search of the table tests: a pattern and its options.
+struct SearchCase {
+    const char16_t* pattern;
+    SearchOptions options;
+};
+
 // The whole text as UTF-8, lines joined by '\n'.
 std::string Whole(const LargeText& text) {
     return Utf16ToUtf8(text.text({0, 0}, text.end()));
@@ -149,11 +155,11 @@ TEST_F(LargeTextTest, TypingIsOneUndoStepUntilTheCaretJumps) {
 // ends are word boundaries.
 TEST_F(LargeTextTest, FindAndReplaceAllAgreeWithTheWholeTextSearch) {
     const std::string bytes = "cat concat\r\nCat\r\n\r\nthe cat, cat.\r\ncaT";
-    const struct {
-        const char16_t* pattern;
-        SearchOptions options;
-    } cases[] = {{u"cat", {false, false}}, {u"cat", {true, false}}, {u"Cat", {false, true}},
-                 {u"dog", {}}, {u"t\u00A0", {}}};
+    const SearchCase cases[] = {{u"cat", {false, false}},
+                                {u"cat", {true, false}},
+                                {u"Cat", {false, true}},
+                                {u"dog", {}},
+                                {u"t\u00A0", {}}};
     for (const auto& c : cases) {
         LargeText text = load(bytes);
         const std::u16string whole = text.text({0, 0}, text.end());
@@ -175,6 +181,91 @@ TEST_F(LargeTextTest, FindAndReplaceAllAgreeWithTheWholeTextSearch) {
             EXPECT_EQ(text.text({0, 0}, text.end()), whole);
         }
         EXPECT_FALSE(text.canUndo());
+    }
+}
+
+// The position of an offset of the whole text, whose lines are joined by '\n'.
+TextPos PositionOf(std::u16string_view whole, size_t offset) {
+    TextPos pos;
+    for (size_t i = 0; i < offset; ++i)
+        pos = whole[i] == u'\n' ? TextPos{pos.line + 1, 0} : TextPos{pos.line, pos.column + 1};
+    return pos;
+}
+
+// Find and Replace All in slices of any size (a budget of 1 byte is a line a slice) hit what the
+// whole-text search hits; a Replace All stopped midway has replaced the lines it passed, and one
+// undo takes it back.
+TEST_F(LargeTextTest, SlicedSearchesAgreeWithTheWholeTextSearch) {
+    const std::string bytes =
+        "cat concat\r\nCat\r\n\r\nthe cat, cat.\r\ncaT\r\nno\r\ncatcat\r\ncat";
+    const SearchCase cases[] = {{u"cat", {false, false}},
+                                {u"cat", {true, false}},
+                                {u"Cat", {false, true}},
+                                {u"dog", {}},
+                                {u"t, c", {}},
+                                {u"", {}}};
+    for (const auto& c : cases) {
+        for (const size_t budget : {size_t(1), size_t(20), size_t(60), SIZE_MAX}) {
+            SCOPED_TRACE(testing::Message() << Utf16ToUtf8(c.pattern) << ", budget " << budget);
+            LargeText text = load(bytes);
+            const std::u16string whole = text.text({0, 0}, text.end());
+            const std::vector<TextHit> oracle = FindAllText(whole, 0, c.pattern, c.options);
+            // The whole text with the hits of the lines before `end` replaced, and their number.
+            const auto replacedBefore = [&](size_t end) {
+                std::pair<std::u16string, size_t> out{whole, 0};
+                for (auto hit = oracle.rbegin(); hit != oracle.rend(); ++hit)
+                    if (PositionOf(whole, hit->start).line < end) {
+                        out.first.replace(hit->start, hit->length, u"dog");
+                        ++out.second;
+                    }
+                return out;
+            };
+            FindRun find{c.pattern, c.options};
+            for (const TextHit& hit : oracle) {
+                while (!text.findSome(find, budget)) {
+                }
+                ASSERT_EQ(find.hit, (TextRange{PositionOf(whole, hit.start),
+                                               PositionOf(whole, hit.start + hit.length)}));
+                find = FindRun{c.pattern, c.options, find.hit->end};
+            }
+            while (!text.findSome(find, budget)) {
+            }
+            EXPECT_FALSE(find.hit.has_value());
+
+            ReplaceAllRun run{c.pattern, u"dog", c.options};  // stopped after its first slice
+            text.replaceSome(run, budget);
+            const auto [partial, passed] = replacedBefore(run.next);
+            EXPECT_EQ(text.endReplaceAll(run), passed);
+            EXPECT_EQ(text.text({0, 0}, text.end()), partial);
+            if (passed > 0) text.undo();
+            EXPECT_EQ(text.text({0, 0}, text.end()), whole);
+            EXPECT_FALSE(text.canUndo());
+            run = ReplaceAllRun{c.pattern, u"dog", c.options};
+            while (!text.replaceSome(run, budget)) {
+            }
+            EXPECT_EQ(text.endReplaceAll(run), oracle.size());
+            EXPECT_EQ(text.text({0, 0}, text.end()), replacedBefore(SIZE_MAX).first);
+        }
+    }
+}
+
+// Lines too long for a reference's length field keep their length in the store, whether read
+// or made by an edit; the lines around them are not disturbed.
+TEST_F(LargeTextTest, LinesLongerThanTheReferenceFieldKeepTheirLength) {
+    const size_t longLength = size_t(LineRef::kLongLine) + 3;
+    const std::string longLine(longLength, 'x');
+    const struct {
+        const char* name;
+        bool edited;
+    } cases[] = {{"read from the file", false}, {"made by an edit", true}};
+    for (const auto& c : cases) {
+        LargeText text = load(c.edited ? "a\r\nb\r\n" : "a\r\n" + longLine + "\r\nb\r\n");
+        if (c.edited) text.replace({1, 0}, {1, 0}, U16(longLine + "\n"));
+        ASSERT_EQ(text.lineCount(), size_t(3)) << c.name;
+        EXPECT_EQ(text.store().length(text.store().lines()[1]), longLength) << c.name;
+        EXPECT_EQ(text.store().bytes(text.store().lines()[1]), longLine) << c.name;
+        EXPECT_EQ(text.line(2), u"b") << c.name;
+        EXPECT_EQ(text.longestLineBytes(), longLength) << c.name;
     }
 }
 

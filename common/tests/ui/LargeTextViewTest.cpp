@@ -1,15 +1,23 @@
 // An editor window on the view made for large text: read in pieces with its commands waiting,
 // then typed into, undone, searched, replaced, saved, printed and formatted through the window;
-// the commands that do not apply say so; a file that cannot be read leaves no window.
+// the commands that do not apply say so; a file that cannot be read, or not in the memory there
+// is, leaves no window.
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <dlfcn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 #include "EditForm.h"
 #include "FileBytes.h"
@@ -37,6 +45,16 @@ std::string NumberedLines(int count) {
     for (int i = 1; i <= count; ++i)
         text += std::to_string(i) + (i % 100 == 0 ? " hit" : " line") + "\t\xC2\xA0" "end\r\n";
     return text;
+}
+
+// Holds the address space to what the process uses now and `headroom` bytes more.
+void LimitAddressSpace(rlim_t headroom) {
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = pages * rlim_t(::sysconf(_SC_PAGESIZE)) + headroom;
+    ::setrlimit(RLIMIT_AS, &limit);
 }
 
 }  // namespace
@@ -223,7 +241,65 @@ class LargeTextViewTest : public QObject {
         QCOMPARE(sink.texts(), std::vector<std::string>{"Error reading " + fifo.toStdString() +
                                                         ": it is not a regular file."});
     }
+
+    // Memory that runs out while a large text opens or is read closes that window with a
+    // message; the program goes on, and another editor keeps its unsaved text. Under the limit
+    // in a child process, so that a program that dies there fails this test.
+    void runningOutOfMemoryClosesOnlyThatWindow_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("its lines outgrow the memory while read")
+            << "lines.txt" << qint64(40'000'000);
+        QTest::newRow("the file outgrows it at once") << "huge.txt" << (qint64(64) << 30);
+    }
+    void runningOutOfMemoryClosesOnlyThatWindow() {
+        if (::dlsym(RTLD_DEFAULT, "__asan_init") != nullptr)
+            QSKIP("the address sanitizer's shadow memory needs more than a limit leaves");
+        QFETCH(QString, name);
+        QFETCH(qint64, bytes);
+        const QString file = path(name.toLatin1().constData());
+        {
+            QFile out(file);  // empty lines; the huge file sparse, as it is never read
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            if (bytes < (qint64(1) << 30)) QVERIFY(out.write(QByteArray(bytes, '\n')) == bytes);
+            QVERIFY(out.resize(bytes));
+        }
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HALVERN_LARGE_TEXT_MEMORY_CHILD"), file);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardError().constData());
+        QFile::remove(file);
+    }
 };
+
+// The child of runningOutOfMemoryClosesOnlyThatWindow: 0 when the large text's window went with
+// the memory message and the other editor stayed with its text.
+int RunLargeTextMemoryChild(const QString& file) {
+    RecordingSink sink;
+    SetUiSink(&sink);
+    TEditForm other(nullptr, "velkor");
+    other.EditWin->insertPlainText(QStringLiteral("unsaved"));
+    other.show();
+    QPointer<TEditForm> window = new TEditForm(nullptr, "velkor");
+    LimitAddressSpace(200 << 20);
+    if (window->loadLargeFile(file.toStdString()))
+        QSignalSpy(window->LargeView, &LargeTextView::loaded).wait(20000);
+    else
+        delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool ok = window.isNull() && other.file().modified &&
+                    other.EditWin->toPlainText() == QStringLiteral("unsaved") &&
+                    sink.texts() == std::vector<std::string>{"Not enough memory to open " +
+                                                             file.toStdString() + "."};
+    if (!ok)
+        std::fputs("the window stayed, the message differs or the other lost its text\n", stderr);
+    SetUiSink(nullptr);
+    return ok ? 0 : 1;
+}
 
 int RunLargeTextViewTests(int argc, char** argv) {
     LargeTextViewTest test;

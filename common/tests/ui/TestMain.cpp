@@ -12,9 +12,13 @@ int RunContextHelpTests(int argc, char** argv);
 int RunLargeTextViewTests(int argc, char** argv);
 int RunScreenPlacementTests(int argc, char** argv);
 int RunWindowStackingTests(int argc, char** argv);
+int RunLargeTextMemoryChild(const QString& file);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // A test's child process runs its one case, not the suites.
+    if (qEnvironmentVariableIsSet("HALVERN_LARGE_TEXT_MEMORY_CHILD"))
+        return RunLargeTextMemoryChild(qEnvironmentVariable("HALVERN_LARGE_TEXT_MEMORY_CHILD"));
     int failures = 0;
     for (auto* run :
          {RunNumericControlsTests, RunParseErrorDialogTests, RunHelpWindowTests, RunUiHelpersTests,
