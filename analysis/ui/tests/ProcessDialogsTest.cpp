@@ -1,6 +1,8 @@
 // The process dialogs worked like a user: the Filter and Make Spectrum commands write their
 // files and log, Browse proposes destinations, OK is refused for a bad source or number, and the
 // expression boxes keep their history.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -261,6 +263,30 @@ class ProcessDialogsTest : public UiTestCase {
         QCOMPARE(sink.count(halvern::RecordingSink::Kind::Beep), 3);
         QCOMPARE(sink.texts().size(), size_t{0});
         QVERIFY(w.main->logLines().join(QString()).isEmpty());
+    }
+
+    // A folder or a FIFO as the filter's source: refused with the reason, as Displacements says
+    // it, and the dialog stays open.
+    void okIsRefusedForAFolderOrFifoWithTheReason() {
+        BrisalWindows w = startProgram();
+        const QString fifo = path("pipe.osl");
+        QVERIFY(::mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0);
+        ModalScripts modal;
+        for (const QString& name : {dir->path(), fifo}) {
+            modal.add([name](QDialog& d) {
+                SetText(d, "Edit1", name);
+                Click(d, "BitBtn1");
+                QVERIFY(d.isVisible());
+            });
+        }
+        for (int i = 0; i < 2; ++i) Child<QAction>(*w.main, "Filter1")->trigger();
+        QVERIFY(modal.allUsed());
+        QCOMPARE(sink.count(halvern::RecordingSink::Kind::Beep), 0);
+        std::vector<std::string> expected;
+        for (const QString& name : {dir->path(), fifo})
+            expected.push_back("Cannot find source file (" + name.toStdString() + ").\r" +
+                               name.toStdString() + " is not a regular file.");
+        QCOMPARE(sink.texts(), expected);
     }
 
     void okIsRefusedForABadNumber() {
