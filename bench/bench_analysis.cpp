@@ -62,8 +62,7 @@ bool Measure(const char* name, Process&& process, int passes = 1) {
     }
     std::printf("%-36s %6.3f s %6.1f M records/s (CPU %6.1f M/s)  peak RSS %5.1f MiB%s\n", name,
                 wall, passes * kRecords / wall / 1e6, passes * kRecords / cpu / 1e6,
-                PeakRssKiB() / 1024.0,
-                ok ? "" : "  (FAILED)");
+                PeakRssKiB() / 1024.0, ok ? "" : "  (FAILED)");
     return ok;
 }
 
@@ -119,11 +118,14 @@ int main() {
             return AverageFile(host, source, functions, averages, QueryUnits::SI).completed;
         });
         // Four passes over the file: records per second count the records of every pass.
-        ok &= Measure("averages, four functions (per pass)", [&] {
-            ProcessFunctions functions{};
-            functions = {"ke/ep", "rz*1e10", "altd", "sqrt(vx*vx+vy*vy+vz*vz)"};
-            return AverageFile(host, source, functions, averages, QueryUnits::SI).completed;
-        }, 4);
+        ok &= Measure(
+            "averages, four functions (per pass)",
+            [&] {
+                ProcessFunctions functions{};
+                functions = {"ke/ep", "rz*1e10", "altd", "sqrt(vx*vx+vy*vy+vz*vz)"};
+                return AverageFile(host, source, functions, averages, QueryUnits::SI).completed;
+            },
+            4);
         ok &= Measure("format columns rw, ke/ep", [&] {
             ProcessFunctions functions{};
             functions[0] = "rw";

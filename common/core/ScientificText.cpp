@@ -70,7 +70,8 @@ bool ScientificDigits(const ExtendedParts& x, int s, uint64_t& digits, int& expo
             exponent = k;
             return true;
         }
-        const uint64_t distance = fraction > threshold ? fraction - threshold : threshold - fraction;
+        const uint64_t distance =
+            fraction > threshold ? fraction - threshold : threshold - fraction;
         if (distance <= kScaledErrorUnits + 1) return false;
         // A fraction just short of 1 whose exact value passes it rounds to the same digits.
         digits = whole + (fraction > threshold ? 1 : 0);

@@ -10,8 +10,8 @@ std::string ProgressText(int64_t records) {
 }
 
 std::string PassProgressText(int pass, int passes, int64_t records, int64_t total) {
-    return "Working... function " + std::to_string(pass) + " of " + std::to_string(passes) +
-           ": " + GroupThousands(std::to_string(records)) + " of " +
+    return "Working... function " + std::to_string(pass) + " of " + std::to_string(passes) + ": " +
+           GroupThousands(std::to_string(records)) + " of " +
            GroupThousands(std::to_string(total)) + " records";
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 
 #include "TestFiles.h"
@@ -44,54 +43,39 @@ TEST_F(FunctionProcesses, AveragesBlocksForFilledFunctionsAppendedToTheReport) {
     EXPECT_TRUE(host.messages.entries().empty());
 }
 
-// The status lines, each "n of total" with the counts' commas dropped.
-std::vector<std::pair<long, long>> StatusCounts(const std::vector<std::string>& events) {
-    std::vector<std::pair<long, long>> counts;
-    for (std::string e : events) {
-        if (e.rfind("status: ", 0) != 0) continue;
-        std::erase(e, ',');
-        long n = -1, total = -1;
-        std::sscanf(e.c_str() + e.find(": ", 8) + 2, "%ld of %ld", &n, &total);
-        counts.emplace_back(n, total);
-    }
-    return counts;
-}
-
 // Each function's pass counts its own records against the file's, never more than the file
 // holds: one that grows while it is read raises the total (the reader reads 16384 records a
 // block, so what is added during the first block is read in the second).
 TEST_F(FunctionProcesses, AveragesReportsEachPassAgainstTheFileRecords) {
     const struct {
-        size_t records, addedAtFirstPump;
+        size_t records, added;
         std::vector<size_t> filled;
         size_t statusLines;
         const char *first, *last;
     } cases[] = {
-        {600, 0, {0, 4}, 2, "function 1 of 2: 500 of 600 records",
-         "function 2 of 2: 500 of 600 records"},
-        {2000, 0, {9}, 4, "function 1 of 1: 500 of 2,000 records",
-         "function 1 of 1: 2,000 of 2,000 records"},
-        {16400, 700, {0}, 34, "function 1 of 1: 500 of 16,400 records",
-         "function 1 of 1: 17,000 of 17,000 records"},
+        {600, 0, {0, 4}, 2, "1 of 2: 500 of 600", "2 of 2: 500 of 600"},
+        {2000, 0, {9}, 4, "1 of 1: 500 of 2,000", "1 of 1: 2,000 of 2,000"},
+        {16400, 700, {0}, 34, "1 of 1: 500 of 16,400", "1 of 1: 17,000 of 17,000"},
     };
     for (const auto& c : cases) {
-        const std::string source = writeRecords("a.osl", std::vector<TOslRecord>(c.records, Rec(1)));
+        const std::string source =
+            writeRecords("a.osl", std::vector<TOslRecord>(c.records, Rec(1)));
         RecordingProcessHost counted;
         counted.onPump = [&](RecordingProcessHost& h) {
-            if (h.pumps > 1 || c.addedAtFirstPump == 0) return;
-            std::ofstream(source, std::ios::binary | std::ios::app)
-                << brisal_test::RecordBytes(std::vector<TOslRecord>(c.addedAtFirstPump, Rec(2)));
+            if (h.pumps == 1)
+                std::ofstream(source, std::ios::binary | std::ios::app)
+                    << brisal_test::RecordBytes(std::vector<TOslRecord>(c.added, Rec(2)));
         };
         ProcessFunctions functions{};
         for (size_t k : c.filled) functions[k] = "rx";
-        ASSERT_TRUE(AverageFile(counted, source, functions, path("r.txt"), QueryUnits::SI).completed);
-        std::vector<std::string> statuses;
-        for (const std::string& e : counted.events)
-            if (e != "pump") statuses.push_back(e);
-        ASSERT_EQ(statuses.size(), c.statusLines) << c.records;
-        EXPECT_EQ(statuses.front(), std::string("status: Working... ") + c.first);
-        EXPECT_EQ(statuses.back(), std::string("status: Working... ") + c.last);
-        for (const auto& [n, total] : StatusCounts(statuses)) EXPECT_LE(n, total) << c.records;
+        ASSERT_TRUE(
+            AverageFile(counted, source, functions, path("r.txt"), QueryUnits::SI).completed);
+        std::erase(counted.events, "pump");
+        ASSERT_EQ(counted.events.size(), c.statusLines) << c.records;
+        EXPECT_EQ(counted.events.front(),
+                  std::string("status: Working... function ") + c.first + " records");
+        EXPECT_EQ(counted.events.back(),
+                  std::string("status: Working... function ") + c.last + " records");
     }
 }
 

@@ -82,7 +82,8 @@ class PlotterWindowTest : public UiTestCase {
             text += "  1.000000   2.000000   3.000000   0.000000   0.000000   0.000000 " +
                     std::to_string(i / 100) + ".00  1.055E-0025     " + std::to_string(i % 100) +
                     "     1\r\n";
-        const bool written = static_cast<bool>(halvern::WriteFileReplacing(file.toStdString(), text));
+        const bool written =
+            static_cast<bool>(halvern::WriteFileReplacing(file.toStdString(), text));
         QTest::qVerify(written, "written", "", __FILE__, __LINE__);
         return file;
     }

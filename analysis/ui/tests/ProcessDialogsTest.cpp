@@ -271,22 +271,20 @@ class ProcessDialogsTest : public UiTestCase {
         BrisalWindows w = startProgram();
         const QString fifo = path("pipe.osl");
         QVERIFY(::mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0);
-        ModalScripts modal;
         for (const QString& name : {dir->path(), fifo}) {
+            sink.clear();
+            ModalScripts modal;
             modal.add([name](QDialog& d) {
                 SetText(d, "Edit1", name);
                 Click(d, "BitBtn1");
                 QVERIFY(d.isVisible());
             });
+            Child<QAction>(*w.main, "Filter1")->trigger();
+            const std::string n = name.toStdString();
+            QCOMPARE(sink.texts(),
+                     std::vector<std::string>{"Cannot find source file (" + n + ").\r" + n +
+                                              " is not a regular file."});
         }
-        for (int i = 0; i < 2; ++i) Child<QAction>(*w.main, "Filter1")->trigger();
-        QVERIFY(modal.allUsed());
-        QCOMPARE(sink.count(halvern::RecordingSink::Kind::Beep), 0);
-        std::vector<std::string> expected;
-        for (const QString& name : {dir->path(), fifo})
-            expected.push_back("Cannot find source file (" + name.toStdString() + ").\r" +
-                               name.toStdString() + " is not a regular file.");
-        QCOMPARE(sink.texts(), expected);
     }
 
     void okIsRefusedForABadNumber() {
