@@ -1,7 +1,8 @@
 // The analysis program's record processes on a 10-million-record file (400 MB) in /tmp: the
-// filter and the spectrum (and, for comparison, collate and averages), convert to text (about a
-// gigabyte of text) and displacements streamed from the page cache on one core. Reports records per second and the peak resident memory, which must stay
-// flat whatever the file's size. The file is written here and removed at the end.
+// filter and the spectrum (and, for comparison, collate, averages and format columns), convert
+// to text (about a gigabyte of text) and displacements streamed from the page cache on one core.
+// Reports records per second and the peak resident memory, which must stay flat whatever the
+// file's size. The file is written here and removed at the end.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -46,8 +47,9 @@ double CpuSeconds() {
 }
 
 // The best of three runs, in wall-clock and in CPU time (the machine may be shared).
+// `passes`: how often the process reads the file.
 template <class Process>
-bool Measure(const char* name, Process&& process) {
+bool Measure(const char* name, Process&& process, int passes = 1) {
     bool ok = true;
     double wall = 1e30, cpu = 1e30;
     for (int run = 0; run < 3; ++run) {
@@ -59,8 +61,8 @@ bool Measure(const char* name, Process&& process) {
             wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::printf("%-36s %6.3f s %6.1f M records/s (CPU %6.1f M/s)  peak RSS %5.1f MiB%s\n", name,
-                wall, kRecords / wall / 1e6, kRecords / cpu / 1e6, PeakRssKiB() / 1024.0,
-                ok ? "" : "  (FAILED)");
+                wall, passes * kRecords / wall / 1e6, passes * kRecords / cpu / 1e6,
+                PeakRssKiB() / 1024.0, ok ? "" : "  (FAILED)");
     return ok;
 }
 
@@ -73,6 +75,7 @@ int main() {
     const std::string spectrum = stem + "_spectrum.dat";
     const std::string collated = stem + "_collate.dat";
     const std::string averages = stem + "_averages.txt";
+    const std::string columns = stem + "_columns.dat";
     const std::string text = stem + "_text.dat";
     const std::string reference = stem + "_reference.osl";
     const std::string displaced = stem + "_displaced.osl";
@@ -114,6 +117,30 @@ int main() {
             functions[0] = "ke/ep";
             return AverageFile(host, source, functions, averages, QueryUnits::SI).completed;
         });
+        // Four passes over the file: records per second count the records of every pass.
+        ok &= Measure(
+            "averages, four functions (per pass)",
+            [&] {
+                ProcessFunctions functions{};
+                functions = {"ke/ep", "rz*1e10", "altd", "sqrt(vx*vx+vy*vy+vz*vz)"};
+                return AverageFile(host, source, functions, averages, QueryUnits::SI).completed;
+            },
+            4);
+        ok &= Measure("format columns rw, ke/ep", [&] {
+            ProcessFunctions functions{};
+            functions[0] = "rw";
+            functions[1] = "ke/ep { particle KE, in eV }";
+            return FormatColumnsFile(host, source, functions, columns, QueryUnits::SI);
+        });
+        ok &= Measure("format columns rx..pz (kg A fs)", [&] {
+            ProcessFunctions functions{};
+            functions = {"rx", "ry", "rz", "px", "py", "pz"};
+            return FormatColumnsFile(host, source, functions, columns, QueryUnits::NonSI);
+        });
+        std::error_code columnsError;
+        std::printf("  %.0f MB of text\n",
+                    static_cast<double>(std::filesystem::file_size(columns, columnsError)) / 1e6);
+        std::filesystem::remove(columns, columnsError);
         ok &= Measure("convert to text", [&] { return ConvertToText(host, source, text); });
         std::error_code sizeError;
         std::printf("  %.0f MB of text\n",
@@ -129,7 +156,7 @@ int main() {
     }
     std::error_code ec;
     for (const std::string& file :
-         {source, filtered, spectrum, collated, averages, text, reference, displaced})
+         {source, filtered, spectrum, collated, averages, columns, text, reference, displaced})
         std::filesystem::remove(file, ec);
     return ok ? 0 : 1;
 }

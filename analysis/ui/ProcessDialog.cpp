@@ -10,11 +10,13 @@
 #include "DestinationNames.h"
 #include "DisplayText.h"
 #include "ExpressionCombo.h"
+#include "FileSafety.h"
 #include "GeniusForm.h"
 #include "GuardedSlot.h"
 #include "NumericControl.h"
 #include "ProcessCommands.h"
 #include "UiSink.h"
+#include "miscutil.h"
 
 namespace brisal {
 
@@ -140,8 +142,13 @@ void TProcessDialog::BitBtn4Click() {
 }
 
 bool TProcessDialog::FormCloseQuery() {
-    if (SourceFileFound(source())) return true;
-    halvern::UiSink().beep();
+    const std::string name = source();
+    if (SourceFileFound(name)) return true;
+    // A folder or a FIFO exists: a beep alone would not say why it is refused.
+    if (!halvern::HasWildcards(name) && halvern::IsNotRegularFile(name))
+        halvern::UiSink().error(SourceNotFoundText(name));
+    else
+        halvern::UiSink().beep();
     return false;
 }
 

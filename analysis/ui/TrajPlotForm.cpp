@@ -43,6 +43,8 @@ using halvern::RotationPlane;
 namespace {
 
 const QSize kPictureSize(600, 420);
+// The caption with no file on show.
+constexpr char kPlotterCaption[] = "Trajectory Plotter";
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const char* hint) {
     auto* button = new QToolButton(parent);
@@ -113,7 +115,7 @@ void TrajPicture::mouseMoveEvent(QMouseEvent* event) {
 
 TTrajPlotForm::TTrajPlotForm(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setObjectName(QStringLiteral("TrajPlotForm"));
-    setWindowTitle(QStringLiteral("Trajectory Plotter"));
+    setWindowTitle(QString::fromLatin1(kPlotterCaption));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     icons_ = DefaultPlotIcons();
     style_.mainIcon = icons_.icon;
@@ -391,8 +393,7 @@ void TTrajPlotForm::stopAndFree() {
 void TTrajPlotForm::loadData() {
     if (loading_) return;
     stopPlay();
-    poslblx->clear();
-    poslbly->clear();
+    clearShownFile();
     readData();
     if (closeAfterLoad_) {
         closeAfterLoad_ = false;
@@ -408,6 +409,16 @@ void TTrajPlotForm::loadData() {
     PauseBtn->setToolTip(QString::fromLatin1(plot_.animation.pauseHint()));
     ClearPlot(picture_->image, style_);
     DrawFrame();
+}
+
+void TTrajPlotForm::clearShownFile() {
+    poslblx->clear();
+    poslbly->clear();
+    FrameLbl->clear();
+    TimeLbl->clear();
+    setWindowTitle(QString::fromLatin1(kPlotterCaption));
+    ClearPlot(picture_->image, style_);
+    picture_->update();
 }
 
 void TTrajPlotForm::readData() {

@@ -109,6 +109,9 @@ class TTrajPlotForm : public QMainWindow {
     // Every load: the view's defaults, the file, its frames and the first frame drawn. While the
     // file is read the window paints but takes no input, and a close waits for the end.
     void loadData();
+    // The caption, picture and labels of the file on show go before a load: while the next file
+    // is read the window must not show the last one's as if they were its.
+    void clearShownFile();
     void readData();
     // Stops the play and frees the data before a reload or a close.
     void stopAndFree();

@@ -22,16 +22,6 @@ bool Span(double lo, double hi) {
     return std::isfinite(lo) && std::isfinite(hi) && std::isfinite(hi - lo) && hi > lo;
 }
 
-std::string GroupThousands(const std::string& digits) {
-    std::string out;
-    const size_t n = digits.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
-}
-
 }  // namespace
 
 bool ChartDrawable(const ChartArea& area, const ChartRange& range) {

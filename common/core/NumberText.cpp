@@ -140,7 +140,7 @@ std::string FormatFixed(long double x, int width, int decimals) {
     return PadLeft(std::move(text), width);
 }
 
-std::string FormatScientific(long double x, int width) {
+std::string FormatScientificByDigits(long double x, int width) {
     if (std::string special = NonFiniteText(x); !special.empty()) return PadLeft(special, width);
     int fraction = width - 9;
     if (fraction < 1) fraction = 1;
@@ -162,7 +162,35 @@ std::string FormatScientific(long double x, int width) {
     return PadLeft(std::move(text), width);
 }
 
-std::string FormatInt(int64_t n, int width) { return PadLeft(std::to_string(n), width); }
+std::string FormatScientific(long double x, int width) {
+    std::string text;
+    AppendScientific(text, x, width);
+    return text;
+}
+
+std::string FormatInt(int64_t n, int width) {
+    std::string text;
+    AppendInt(text, n, width);
+    return text;
+}
+
+std::string GroupThousands(std::string_view digits) {
+    std::string out;
+    const size_t n = digits.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
+void AppendInt(std::string& out, int64_t n, int width) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const auto length = static_cast<int>(end - digits);
+    if (width > length) out.append(static_cast<size_t>(width - length), ' ');
+    out.append(digits, end);
+}
 
 namespace {
 

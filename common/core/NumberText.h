@@ -16,11 +16,20 @@ namespace halvern {
 std::string FormatFixed(long double x, int width, int decimals);
 
 // x:w - scientific notation: sign blank or "-", one digit, ".", clamp(w - 9, 1, 17) digits,
-// "E", sign, four exponent digits, right-aligned in w.
+// "E", sign, four exponent digits, right-aligned in w. The exact value is rounded to 18
+// significant digits, then half away from zero at the last digit shown.
 std::string FormatScientific(long double x, int width = 23);
+// The same text appended to `out`, without a string of its own: the path of the record loops.
+void AppendScientific(std::string& out, long double x, int width = 23);
+// The same text by the straightforward route, the exact value's 18 digits as text rounded again:
+// the fast path's oracle, and its answer for a value too near a rounding boundary to decide.
+std::string FormatScientificByDigits(long double x, int width = 23);
 
 // n:w - an integer right-aligned in w (w = 0: bare digits).
 std::string FormatInt(int64_t n, int width = 0);
+void AppendInt(std::string& out, int64_t n, int width = 0);
+// Decimal digits with their thousands grouped by ",": "1234567" gives "1,234,567".
+std::string GroupThousands(std::string_view digits);
 
 // The shortest real text: 15 significant digits, trailing zeros dropped; fixed notation when
 // 1e-5 <= |x| < 1e15, else "d.ddddE-n"; "0" for zero.

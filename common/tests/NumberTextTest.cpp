@@ -34,7 +34,8 @@ TEST(FormatFixed, Table) {
 }
 
 // A carry raises the exponent; a width too small keeps one digit after the point, a wide one
-// at most 17.
+// at most 17. A value just short of a half at the last digit shown is a half at 18 digits and
+// rounds up; a tie at the 18th digit goes to the even one.
 TEST(FormatScientific, Table) {
     struct Case {
         long double x;
@@ -47,7 +48,10 @@ TEST(FormatScientific, Table) {
         {9.9999996L, 14, " 1.00000E+0001"}, {0.0L, 14, " 0.00000E+0000"},
         {1e-19L, 11, " 1.00E-0019"},        {100.0L, 11, " 1.00E+0002"},
         {123.457L, 5, " 1.2E+0002"},        {1.5L, 10, " 1.5E+0000"},
-        {123.457L, 30, "     1.23457000000000000E+0002"}};
+        {123.457L, 30, "     1.23457000000000000E+0002"},
+        {1.2345649999999999997L, 14, " 1.23457E+0000"}, {1.23456499999999L, 14, " 1.23456E+0000"},
+        {100000000000000000.5L, 26, " 1.00000000000000000E+0017"},
+        {100000000000000001.5L, 26, " 1.00000000000000002E+0017"}};
     // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(FormatScientific(c.x, c.width), c.text)

@@ -39,18 +39,45 @@ bool CompileFunctions(MessageSink& sink, const ProcessFunctions& functions, int 
     return true;
 }
 
-// One pass over the source for one function; `stats` receives its statistics. The progress goes
-// on counting from the passes before, so the status line shows the records of all functions.
+// The progress of one pass, each pass counted from its start against the file's records; a file
+// that grows while it is read raises the total, so that the count never passes it.
+class PassProgress {
+  public:
+    PassProgress(ProcessHost& host, int pass, int passes, int64_t total)
+        : host_(host), pass_(pass), passes_(passes), total_(total) {}
+
+    void advance() {
+        ++records_;
+        total_ = std::max(total_, records_);
+        ReportCount(host_, records_,
+                    [this] { return PassProgressText(pass_, passes_, records_, total_); });
+    }
+
+  private:
+    ProcessHost& host_;
+    int pass_, passes_;
+    int64_t total_;
+    int64_t records_ = 0;
+};
+
+// Which pass of how many: the functions that are read, each once.
+struct PassNumber {
+    int pass = 0;
+    int passes = 0;
+};
+
+// One pass over the source for one function; `stats` receives its statistics.
 PassEnd AveragePass(ProcessHost& host, const std::string& source, QueryRun* query, QueryUnits units,
-                    ProcessProgress& progress, StatAccumulators& stats) {
+                    PassNumber number, StatAccumulators& stats) {
     MessageSink& sink = host.sink();
     OslFileReader in;
     if (!OpenSource(sink, in, source, /*warnPartial=*/false)) return PassEnd::Fatal;
     if (!query) return PassEnd::Skipped;
+    PassProgress progress(host, number.pass, number.passes, in.recordCount());
     const expr::ResultKind statement = query->statement();
     bool failed = false;
     const LoopEnd end = ForEachRecord(sink, in, source, [&](const unsigned char* bytes) {
-        progress.afterAdvance();
+        progress.advance();
         expr::Value value;
         if (!query->evaluate(DecodeOslRecord(bytes), units, value)) {
             failed = true;
@@ -80,8 +107,10 @@ AveragesOutcome AverageFile(ProcessHost& host, const std::string& source,
     }
     CompiledFunctions compiled;
     if (!CompileFunctions(sink, functions, last, compiled)) return outcome;
-    if (std::none_of(compiled.begin(), compiled.end(),
-                     [](const auto& q) { return q != nullptr; })) {
+    PassNumber number;
+    number.passes = static_cast<int>(std::count_if(compiled.begin(), compiled.end(),
+                                                   [](const auto& q) { return q != nullptr; }));
+    if (number.passes == 0) {
         sink.error(kNoDataText);
         return outcome;
     }
@@ -95,11 +124,11 @@ AveragesOutcome AverageFile(ProcessHost& host, const std::string& source,
         sink.error(out.failureText(ErrorWritingText(destination)));
         return outcome;
     }
-    ProcessProgress progress(host);
     for (int k = 0; k <= last; ++k) {
         StatAccumulators stats;
-        const PassEnd pass = AveragePass(host, source, compiled[static_cast<size_t>(k)].get(),
-                                         units, progress, stats);
+        QueryRun* query = compiled[static_cast<size_t>(k)].get();
+        if (query) ++number.pass;
+        const PassEnd pass = AveragePass(host, source, query, units, number, stats);
         if (pass == PassEnd::Fatal) {
             // The blocks written so far stay.
             if (!out.commit()) sink.error(out.failureText(ErrorWritingText(destination)));

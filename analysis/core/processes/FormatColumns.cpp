@@ -33,9 +33,8 @@ bool FormatColumnsFile(ProcessHost& host, const std::string& source,
     ProcessProgress progress(host);
     std::string line;
     bool failed = false;
-    const LoopEnd end = ForEachRecord(sink, in, source, [&](const unsigned char* bytes) {
-        progress.afterAdvance();
-        const expr::RecordVariables vars = QueryVariables(DecodeOslRecord(bytes), units);
+    // One line from the record's variables: the record itself in SI units, else its scaled copy.
+    const auto writeLine = [&](const auto& vars) {
         line.clear();
         for (const auto& column : columns) {
             expr::Value value;
@@ -49,6 +48,12 @@ bool FormatColumnsFile(ProcessHost& host, const std::string& source,
         }
         line += kLineEnd;
         return out.write(line);
+    };
+    const LoopEnd end = ForEachRecord(sink, in, source, [&](const unsigned char* bytes) {
+        progress.afterAdvance();
+        const TOslRecord record = DecodeOslRecord(bytes);
+        return units == QueryUnits::SI ? writeLine(record)
+                                       : writeLine(QueryVariables(record, units));
     });
     const bool closed = CloseDestination(sink, out, destination);
     return end == LoopEnd::Completed && !failed && closed;

@@ -24,6 +24,9 @@ class ProcessHost {
 
 // "Working... please wait (n records processed)", as the status line holds it (60 characters).
 std::string ProgressText(int64_t records);
+// "Working... function 2 of 4: 3,500,000 of 7,499,800 records": one of several passes over a
+// file, its records read against the file's.
+std::string PassProgressText(int pass, int passes, int64_t records, int64_t total);
 
 // A count reported to the host: a status line every 500 (its text made only then) and the
 // events pumped every 2000. Every record loop and the plotter's load report at this pace.

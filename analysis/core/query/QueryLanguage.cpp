@@ -10,6 +10,13 @@ namespace {
 
 constexpr expr::ScannerDialect kQueryDialect{.lowerCaseExponent = true};
 
+// An integer statement's value, an exact 32-bit integer, converted through double: the
+// truncating conversion of an extended real changes the x87 rounding mode twice, which costs a
+// format-columns line more than the rest of its field.
+int32_t StatementInteger(expr::Value value) {
+    return static_cast<int32_t>(static_cast<double>(value));
+}
+
 }  // namespace
 
 expr::RecordVariables QueryVariables(const TOslRecord& record, QueryUnits units) {
@@ -43,8 +50,13 @@ int QueryParse(expr::ParseContext& ctx, const expr::RecordVariables& vars,
 }
 
 void AppendStatementField(expr::ResultKind statement, expr::Value value, std::string& line) {
-    if (statement == expr::ResultKind::Real) line += FormatScientific(value, 14) + ' ';
-    if (statement == expr::ResultKind::Integer) line += FormatInt(expr::AsInt(value), 3) + ' ';
+    if (statement == expr::ResultKind::Real) {
+        AppendScientific(line, value, 14);
+        line += ' ';
+    } else if (statement == expr::ResultKind::Integer) {
+        AppendInt(line, StatementInteger(value), 3);
+        line += ' ';
+    }
 }
 
 bool QueryRun::compile(std::string_view expression) {

@@ -32,6 +32,8 @@ class OslFileReader {
     bool endedInFragment() const { return fragment_; }
     // The bytes after the last whole record of the file as it was opened (0 to 39).
     int64_t trailingBytes() const { return trailing_; }
+    // The whole records of the file as it was opened.
+    int64_t recordCount() const { return records_; }
 
     // The next record's 40 bytes, valid until the next call; nullptr at the end or on an error.
     const unsigned char* next(Status& status) {
@@ -59,6 +61,7 @@ class OslFileReader {
     bool atEnd_ = false;
     bool fragment_ = false;
     int64_t trailing_ = 0;
+    int64_t records_ = 0;
 };
 
 // Writes a new version of a record file through a large buffer and ReplacingFile: the file is

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "TestFiles.h"
 #include "processes/ProcessFiles.h"
@@ -42,15 +43,40 @@ TEST_F(FunctionProcesses, AveragesBlocksForFilledFunctionsAppendedToTheReport) {
     EXPECT_TRUE(host.messages.entries().empty());
 }
 
-// The status line counts the records of every function's pass, one count over the whole process.
-TEST_F(FunctionProcesses, AveragesCountsTheRecordsOfAllFunctions) {
-    const std::string source = writeRecords("a.osl", std::vector<TOslRecord>(600, Rec(1)));
-    functions[0] = "rx";
-    functions[4] = "rw";
-    ASSERT_TRUE(AverageFile(host, source, functions, path("r.txt"), QueryUnits::SI).completed);
-    EXPECT_EQ(host.events, (std::vector<std::string>{
-                               "status: Working... please wait (500 records processed)",
-                               "status: Working... please wait (1000 records processed)"}));
+// Each function's pass counts its own records against the file's, never more than the file
+// holds: one that grows while it is read raises the total (the reader reads 16384 records a
+// block, so what is added during the first block is read in the second).
+TEST_F(FunctionProcesses, AveragesReportsEachPassAgainstTheFileRecords) {
+    const struct {
+        size_t records, added;
+        std::vector<size_t> filled;
+        size_t statusLines;
+        const char *first, *last;
+    } cases[] = {
+        {600, 0, {0, 4}, 2, "1 of 2: 500 of 600", "2 of 2: 500 of 600"},
+        {2000, 0, {9}, 4, "1 of 1: 500 of 2,000", "1 of 1: 2,000 of 2,000"},
+        {16400, 700, {0}, 34, "1 of 1: 500 of 16,400", "1 of 1: 17,000 of 17,000"},
+    };
+    for (const auto& c : cases) {
+        const std::string source =
+            writeRecords("a.osl", std::vector<TOslRecord>(c.records, Rec(1)));
+        RecordingProcessHost counted;
+        counted.onPump = [&](RecordingProcessHost& h) {
+            if (h.pumps == 1)
+                std::ofstream(source, std::ios::binary | std::ios::app)
+                    << brisal_test::RecordBytes(std::vector<TOslRecord>(c.added, Rec(2)));
+        };
+        ProcessFunctions functions{};
+        for (size_t k : c.filled) functions[k] = "rx";
+        ASSERT_TRUE(
+            AverageFile(counted, source, functions, path("r.txt"), QueryUnits::SI).completed);
+        std::erase(counted.events, "pump");
+        ASSERT_EQ(counted.events.size(), c.statusLines) << c.records;
+        EXPECT_EQ(counted.events.front(),
+                  std::string("status: Working... function ") + c.first + " records");
+        EXPECT_EQ(counted.events.back(),
+                  std::string("status: Working... function ") + c.last + " records");
+    }
 }
 
 TEST_F(FunctionProcesses, AveragesEmptySourceRecordsNoData) {

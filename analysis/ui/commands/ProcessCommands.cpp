@@ -58,8 +58,7 @@ bool NamesAccepted(AnalysisHost& host, std::initializer_list<std::string> source
     if (!NameFits(sink, destination)) return false;
     for (const std::string& source : sources) {
         if (!SourceFileFound(source)) {
-            sink.error(
-                halvern::OpenFailureText("Cannot find source file (" + source + ").", source));
+            sink.error(SourceNotFoundText(source));
             return false;
         }
     }
@@ -110,6 +109,10 @@ std::array<bool, 10> NonBlankFunctions(const halvern::ProcessFunctions& function
 
 bool SourceFileFound(const std::string& name) {
     return !halvern::HasWildcards(name) && halvern::FileExists(name);
+}
+
+std::string SourceNotFoundText(const std::string& name) {
+    return halvern::OpenFailureText("Cannot find source file (" + name + ").", name);
 }
 
 bool IsBlankFunction(const std::string& text) {

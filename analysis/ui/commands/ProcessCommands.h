@@ -61,6 +61,9 @@ void RunDisplacementsCommand(AnalysisHost& host, const DisplaceInputs& in);
 
 // A name that names an existing file; a pattern names none.
 bool SourceFileFound(const std::string& name);
+// "Cannot find source file (name).", with "name is not a regular file." below it when that is
+// why (a folder, a FIFO, a device).
+std::string SourceNotFoundText(const std::string& name);
 
 // "33.333": the selected share in percent, in the shortest real text cut to six characters.
 std::string FilterPercentText(int64_t sourceRecords, int64_t destinationRecords);

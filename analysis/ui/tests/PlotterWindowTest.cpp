@@ -48,6 +48,17 @@ std::vector<halvern::TOslRecord> FallingProjectile() {
 
 }  // namespace
 
+// Lets the window's events run at every pump of a load.
+struct PumpingLoadHost : PlotLoadHost {
+    halvern::RecordingProcessHost host;
+    PumpingLoadHost() {
+        host.onPump = [](halvern::RecordingProcessHost&) { QCoreApplication::processEvents(); };
+    }
+    void runPlotLoad(const std::function<void(halvern::ProcessHost&)>& load) override {
+        load(host);
+    }
+};
+
 class PlotterWindowTest : public UiTestCase {
     Q_OBJECT
 
@@ -60,6 +71,20 @@ class PlotterWindowTest : public UiTestCase {
     QString writeRun() {
         const QString file = path("fall.osl");
         WriteRecords(file, FallingProjectile());
+        return file;
+    }
+
+    // 6000 lines of a converted trajectory: 60 frames of 100 particles.
+    QString writeTextRun() {
+        const QString file = path("run.dat");
+        std::string text;
+        for (int i = 0; i < 6000; ++i)
+            text += "  1.000000   2.000000   3.000000   0.000000   0.000000   0.000000 " +
+                    std::to_string(i / 100) + ".00  1.055E-0025     " + std::to_string(i % 100) +
+                    "     1\r\n";
+        const bool written =
+            static_cast<bool>(halvern::WriteFileReplacing(file.toStdString(), text));
+        QTest::qVerify(written, "written", "", __FILE__, __LINE__);
         return file;
     }
 
@@ -375,13 +400,7 @@ class PlotterWindowTest : public UiTestCase {
         w.main->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.main.get()));
         TTrajPlotForm& plotter = *w.main->forms().trajPlot;
-        const QString file = path("run.dat");
-        std::string text;
-        for (int i = 0; i < 6000; ++i)
-            text += "  1.000000   2.000000   3.000000   0.000000   0.000000   0.000000 " +
-                    std::to_string(i / 100) + ".00  1.055E-0025     " + std::to_string(i % 100) +
-                    "     1\r\n";
-        QVERIFY(halvern::WriteFileReplacing(file.toStdString(), text));
+        const QString file = writeTextRun();
         QSignalSpy closed(&plotter, &TTrajPlotForm::closed);
         QStringList statuses;
         bool busy = true, takesInput = false;
@@ -413,6 +432,31 @@ class PlotterWindowTest : public UiTestCase {
         QCOMPARE(w.main->statusLine(), QString());
         QVERIFY(!w.main->busy());
         QVERIFY(Child<QAction>(*w.main, "TrajectoryPlotter1")->isEnabled());
+        QVERIFY(sink.entries().empty());
+    }
+
+    // A new data source: from the start of its load the window shows nothing of the file before
+    // (caption, picture, frame and time), and the new file's once it is read.
+    void aNewLoadClearsThePreviousFileAtOnce() {
+        Plotter p;
+        PumpingLoadHost pumping;
+        p.window.setLoadHost(pumping);
+        open(p, writeRun());
+        QVERIFY(Drawn(p.window.picture()) > 0);
+        QStringList during;  // caption, frame and time labels, pixels drawn
+        QTimer duringLoad;   // fires at the load's first pump
+        connect(&duringLoad, &QTimer::timeout, [&] {
+            if (p.window.isEnabled() || !during.isEmpty()) return;
+            during << p.window.windowTitle() << LabelText(p.window, "FrameLbl")
+                   << LabelText(p.window, "TimeLbl") << QString::number(Drawn(p.window.picture()));
+        });
+        duringLoad.start(0);
+        fileDialogs.script({writeTextRun().toStdString()});
+        p.window.NewDataSource1Click();
+        duringLoad.stop();
+        QCOMPARE(during, QStringList({"Trajectory Plotter", "", "", "0"}));
+        QVERIFY(p.window.windowTitle().endsWith(QStringLiteral("run.dat (6000 records)")));
+        QVERIFY(Drawn(p.window.picture()) > 0);
         QVERIFY(sink.entries().empty());
     }
 

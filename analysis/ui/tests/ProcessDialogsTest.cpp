@@ -1,6 +1,8 @@
 // The process dialogs worked like a user: the Filter and Make Spectrum commands write their
 // files and log, Browse proposes destinations, OK is refused for a bad source or number, and the
 // expression boxes keep their history.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -261,6 +263,28 @@ class ProcessDialogsTest : public UiTestCase {
         QCOMPARE(sink.count(halvern::RecordingSink::Kind::Beep), 3);
         QCOMPARE(sink.texts().size(), size_t{0});
         QVERIFY(w.main->logLines().join(QString()).isEmpty());
+    }
+
+    // A folder or a FIFO as the filter's source: refused with the reason, as Displacements says
+    // it, and the dialog stays open.
+    void okIsRefusedForAFolderOrFifoWithTheReason() {
+        BrisalWindows w = startProgram();
+        const QString fifo = path("pipe.osl");
+        QVERIFY(::mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0);
+        for (const QString& name : {dir->path(), fifo}) {
+            sink.clear();
+            ModalScripts modal;
+            modal.add([name](QDialog& d) {
+                SetText(d, "Edit1", name);
+                Click(d, "BitBtn1");
+                QVERIFY(d.isVisible());
+            });
+            Child<QAction>(*w.main, "Filter1")->trigger();
+            const std::string n = name.toStdString();
+            QCOMPARE(sink.texts(),
+                     std::vector<std::string>{"Cannot find source file (" + n + ").\r" + n +
+                                              " is not a regular file."});
+        }
     }
 
     void okIsRefusedForABadNumber() {
