@@ -8,7 +8,7 @@ std::string RichFontName(std::string_view name) {
     std::string kept;
     for (size_t pos = 0; pos < name.size();) {
         const char32_t c = NextUtf8(name, pos);
-        if (c >= 0x20 && c != 0xFFFC) AppendUtf8(kept, c);
+        if (c >= 0x20 && c != 0xFFFC && c != 0x2028) AppendUtf8(kept, c);
     }
     const size_t first = kept.find_first_not_of(' ');
     if (first == std::string::npos) return {};

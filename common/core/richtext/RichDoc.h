@@ -102,8 +102,8 @@ struct RichDoc {
     std::vector<RichParagraph> paragraphs;  // at least one once anything was added
 };
 
-// A font's name as rich text keeps it, read or written: no control characters or object marks,
-// no blanks at either end. Empty names the document's default font.
+// A font's name as rich text keeps it, read or written: no control characters, object marks or
+// line breaks, no blanks at either end. Empty names the document's default font.
 std::string RichFontName(std::string_view name);
 
 // Appends text to the paragraph, joining it to the last run when that has the same format.
