@@ -141,7 +141,7 @@ TEST(RtfRoundTrip, OnlyTextNamesFonts) {
 // Found by fuzzing: a font name that is written empty (an object mark alone, blanks) names
 // the default font, for the writer as for the reader, so a second save is the first.
 TEST(RtfRoundTrip, FontNamesWrittenEmptyNameTheDefaultFont) {
-    for (const char* name : {"\xEF\xBF\xBC", "  ", "\x01", " Arial "}) {
+    for (const char* name : {"\xEF\xBF\xBC", "\xE2\x80\xA8", "  ", "\x01", " Arial "}) {
         SCOPED_TRACE(name);
         RichDoc doc;
         doc.defaultFont = name;
