@@ -129,18 +129,21 @@ class Ext2FileSystem {
             why_ = "mounting an ext2 image needs root";
             return;
         }
-        if (std::system("command -v mkfs.ext2 >/dev/null 2>&1") != 0) {
+        // A PATH without the system folders (as some runners give) still finds mkfs and mount.
+        const std::string path = "PATH=\"$PATH:/usr/sbin:/sbin\" ";
+        if (std::system((path + "command -v mkfs.ext2 >/dev/null 2>&1").c_str()) != 0) {
             why_ = "mkfs.ext2 is not installed (e2fsprogs)";
             return;
         }
         std::ofstream(image_).close();
         std::filesystem::resize_file(image_, static_cast<uintmax_t>(kilobytes) * 1024);
         const std::string quiet = " >/dev/null 2>&1";
-        if (std::system(("mkfs.ext2 -q -F -m 0 -b 1024 '" + image_ + "'" + quiet).c_str()) != 0) {
+        const std::string mkfs = path + "mkfs.ext2 -q -F -m 0 -b 1024 '" + image_ + "'" + quiet;
+        if (std::system(mkfs.c_str()) != 0) {
             why_ = "mkfs.ext2 failed";
             return;
         }
-        const std::string mount = "mount -o loop '" + image_ + "' '" + folder + "'" + quiet;
+        const std::string mount = path + "mount -o loop '" + image_ + "' '" + folder + "'" + quiet;
         mounted_ = std::system(mount.c_str()) == 0;
         if (!mounted_) why_ = "no loop device could be used (mount -o loop failed)";
     }
