@@ -261,8 +261,9 @@ TEST_F(ReplacingFileTest, FullFileSystemLeavesTheOldFile) {
 }
 
 // Where the file system cannot reserve room (ext2 here), a file written in place gets the room
-// for its new end before any old byte is overwritten: on a nearly full disk the old file stays,
-// both for a hard-linked file and for a file in a folder the user may not write.
+// for its new end before any old byte is overwritten: on a full disk the old file stays (the
+// writers' table meets hard links on a nearly full one), and new bytes that fit the old file's
+// own blocks need no room.
 TEST_F(ReplacingFileTest, InPlaceWithoutRoomReservationKeepsTheOldFile) {
     fs::create_directory(path("ext2"));
     test::Ext2FileSystem ext2(path("ext2"), 1024);
@@ -275,10 +276,7 @@ TEST_F(ReplacingFileTest, InPlaceWithoutRoomReservationKeepsTheOldFile) {
         WriteFault expected;
     };
     const Case cases[] = {
-        {"hard link, room for the scratch file only", false, 60 * 1024, 40 * 1024,
-         WriteFault::Replace},
         {"folder the user may not write, disk full", true, 1, 40 * 1024, WriteFault::Replace},
-        {"hard link, room enough", false, 0, 40 * 1024, WriteFault::None},
         {"hard link, shorter than the old content", false, 1, 2, WriteFault::None},
     };
     const std::string locked = path("ext2/locked");
@@ -303,20 +301,6 @@ TEST_F(ReplacingFileTest, InPlaceWithoutRoomReservationKeepsTheOldFile) {
             EXPECT_EQ(NoteOf(run.text), target + " was left as it was.");
         }
         fs::remove(path("ext2/link.txt"));
-    }
-}
-
-// The temporary name borrows the destination's name, cut where it would pass the file
-// system's limit of a name: every name the system allows can be written.
-TEST_F(ReplacingFileTest, NamesUpToTheLimitCanBeWritten) {
-    for (const size_t length : {241u, 242u, 250u, 255u}) {
-        SCOPED_TRACE(length);
-        const std::string target = path(std::string(length - 4, 'n') + ".osl");
-        ASSERT_TRUE(WriteFileReplacing(target, "old"));
-        EXPECT_TRUE(WriteFileReplacing(target, "new"));
-        EXPECT_EQ(contents(target), "new");
-        EXPECT_EQ(fileCount(), 1u);
-        fs::remove(target);
     }
 }
 

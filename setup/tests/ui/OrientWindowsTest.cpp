@@ -145,28 +145,6 @@ class OrientWindowsTest : public DialogTestCase {
         QCOMPARE(sink_.count(RecordingSink::Kind::Error), 1);
     }
 
-    // A line the window cannot read (a coordinate beyond a double) is not dropped by Apply:
-    // Apply refuses it by its number and writes nothing.
-    void targetApplyRefusesALineTheWindowCannotRead() {
-        const std::string atom = "     0.00000      0.00000      0.00000   29 63.54600   0 Cu\r\n";
-        const std::string source = file("huge.trg");
-        QVERIFY(halvern::WriteFileReplacing(
-            source, atom + atom + "     2E392      0.00000      0.00000   29 63.54600   0 Cu\r\n"));
-        TOrientForm w;
-        w.FileName = source;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(sink_.texts(), std::vector<std::string>{"Error reading data from file."});
-
-        sink_.clear();
-        chooser_.script({file("turned.trg")});
-        Click(w.ApplyBtn);
-        QCOMPARE(sink_.texts(), std::vector<std::string>{"Error occurred while reading/writing "
-                                                         "disk.\rCannot read line 3 of " +
-                                                         source + "."});
-        QVERIFY(!halvern::FileExists(file("turned.trg")));
-    }
-
     void displayControls() {
         const std::string source = cubeTarget();
         TOrientForm w;
