@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <string_view>
 
 #include "DisplayText.h"
@@ -79,8 +80,7 @@ bool HardcopyPicture(halvern::MessageSink& sink, QPrinter& printer, const QImage
     const std::string fileName = halvern::CoreText(printer.outputFileName());
     if (fileName.empty()) {
         if (PrintPicture(printer, picture)) return true;
-        sink.error("Cannot print the picture on " + halvern::CoreText(printer.printerName()) +
-                   ".");
+        sink.error("Cannot print the picture on " + halvern::CoreText(printer.printerName()) + ".");
         return false;
     }
     QByteArray bytes;

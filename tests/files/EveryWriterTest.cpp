@@ -389,8 +389,8 @@ uint64_t RoomForTheScratchCopyOnly(const std::string& written) {
 
 TEST_F(EveryWriter, ReplacesWholeOrReportsAndLeavesTheOldFile) {
     const Sources sources(root_ / "sources");
-    const Hazard hazards[] = {Hazard::Link,     Hazard::ReadOnly,    Hazard::Folder,
-                              Hazard::Fifo,     Hazard::FullDisk,    Hazard::NoFallocate,
+    const Hazard hazards[] = {Hazard::Link,     Hazard::ReadOnly, Hazard::Folder,
+                              Hazard::Fifo,     Hazard::FullDisk, Hazard::NoFallocate,
                               Hazard::LongName, Hazard::OwnSource};
     if (!available(Hazard::FullDisk))
         std::cout << "[ skipped  ] full file system: no small file system could be mounted\n";

@@ -499,8 +499,8 @@ class GrapherTest : public UiTestCase {
         QVERIFY(QDir().mkdir(path("folder.pdf")));
         hardcopyTo(path("folder.pdf"));
         const std::string folder = path("folder.pdf").toStdString();
-        QCOMPARE(sink.texts(), std::vector<std::string>{"Error writing " + folder + ".\r" +
-                                                        folder + " is not a regular file."});
+        QCOMPARE(sink.texts(), std::vector<std::string>{"Error writing " + folder + ".\r" + folder +
+                                                        " is not a regular file."});
     }
 
     // The display list keeps fewer points of a dense cache than it has; painted, it must give

@@ -37,15 +37,14 @@ bool ReadSource(const std::string& source, const std::string& destination,
 // The writer's own failure text and the line of the source it could not read.
 void ReportUnreadableLine(const char* diskError, const std::string& source,
                           const FilledLines& lines, halvern::MessageSink& sink) {
-    sink.error(std::string(diskError) + "\rCannot read line " +
-               std::to_string(lines.lineNumber()) + " of " + source + ".");
+    sink.error(std::string(diskError) + "\rCannot read line " + std::to_string(lines.lineNumber()) +
+               " of " + source + ".");
 }
 
 // An atom line as the orientation window reads it: a coordinate beyond a double is none.
 bool ReadOrientedAtom(halvern::TextReader& line, TTargetAtom& atom) {
     return ReadTargetAtom(line, atom) && std::isfinite(static_cast<double>(atom.x)) &&
-           std::isfinite(static_cast<double>(atom.y)) &&
-           std::isfinite(static_cast<double>(atom.z));
+           std::isfinite(static_cast<double>(atom.y)) && std::isfinite(static_cast<double>(atom.z));
 }
 
 // A coordinate that would be written as "-0.00000" is rounding noise of a turn; it is written

@@ -178,7 +178,8 @@ TEST_F(ReorientTarget, RefusalsLeaveTheDiskAsItWas) {
     // A coordinate beyond a double: the window cannot read it, so Apply must not drop it.
     const std::string hugeSource = path("huge.trg");
     ASSERT_TRUE(halvern::WriteFileReplacing(
-        hugeSource, atom + "\r\n" + atom + "     2E392      0.00000      0.00000   29 63.54600   0 Cu\r\n"));
+        hugeSource,
+        atom + "\r\n" + atom + "     2E392      0.00000      0.00000   29 63.54600   0 Cu\r\n"));
 
     TOrientParams keepNothing;
     keepNothing.rLo = 150;
