@@ -10,8 +10,10 @@ JOBS       ?= $(shell nproc)
 CTEST_ARGS ?= --output-on-failure -j $(JOBS) --timeout 900
 
 # `make fuzz` runs every fuzz target (or those named in FUZZ_TARGETS) for FUZZ_SECONDS each,
-# FUZZ_JOBS at a time; `make fuzz-ci` is the short run of continuous integration.
+# FUZZ_JOBS at a time; `make fuzz-ci` is the short run of continuous integration, each target
+# for FUZZ_CI_SECONDS: long enough to find what a two-minute run finds.
 FUZZ_SECONDS ?= 300
+FUZZ_CI_SECONDS ?= 120
 FUZZ_JOBS    ?= $(JOBS)
 FUZZ_TARGETS ?=
 
@@ -62,7 +64,7 @@ fuzz: fuzz-build
 	fuzz/run-fuzzers $(FUZZBUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 fuzz-ci:
-	$(MAKE) fuzz FUZZ_SECONDS=30
+	$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_CI_SECONDS)
 
 run: build
 	cd examples && ../$(BUILD)/bin/ostrel22

@@ -15,7 +15,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "DisplayText.h"
 #include "EmptyDlg.h"
 #include "FileChooser.h"
 #include "GrOpenForm.h"
@@ -269,12 +268,7 @@ void TGraphForm::Hardcopy1Click() {
         printer.setOutputFileName(QDir::current().absoluteFilePath(QStringLiteral("grapher.pdf")));
     QPrintDialog dialog(&printer, this);
     if (RunModal(dialog) != QDialog::Accepted) return;
-    if (!PrintPicture(printer, picture()))
-        halvern::UiSink().error("Cannot print the picture on " +
-                                halvern::CoreText(printer.outputFileName().isEmpty()
-                                                      ? printer.printerName()
-                                                      : printer.outputFileName()) +
-                                ".");
+    HardcopyPicture(halvern::UiSink(), printer, picture());
 }
 
 void TGraphForm::Copy1Click() {

@@ -14,8 +14,10 @@ namespace brisal {
 bool SavePictureAsBitmap(halvern::MessageSink& sink, const QImage& picture,
                          const std::string& fileName);
 
-// Prints the picture inside one-inch margins with its aspect kept, as many times as the
-// printer does not copy by itself; false when the printer could not be used.
-bool PrintPicture(QPrinter& printer, const QImage& picture);
+// "&Hardcopy" on the printer the print dialog chose: the picture inside one-inch margins with
+// its aspect kept, once a copy. Printing to a file makes the PDF in memory and puts it in place
+// through the kit's writer, so that a full disk leaves the old file and a FIFO or a folder is
+// refused at once. False, after the sink was told, when it failed.
+bool HardcopyPicture(halvern::MessageSink& sink, QPrinter& printer, const QImage& picture);
 
 }  // namespace brisal

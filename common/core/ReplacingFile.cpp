@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "FileSafety.h"
+#include "ShortString.h"
 #include "TemporaryFiles.h"
 
 namespace halvern {
@@ -44,6 +45,19 @@ mode_t CurrentUmask() {
         std::fclose(f);
     }
     return mask;
+}
+
+// Copies bytes [begin, end) of one file to the same place in another.
+bool CopyBytes(int from, int to, uint64_t begin, uint64_t end) {
+    std::vector<char> block(kBufferBytes);
+    for (uint64_t at = begin; at < end;) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(block.size(), end - at));
+        if (!ReadAllAt(from, block.data(), n, static_cast<long long>(at)) ||
+            !WriteAllAt(to, block.data(), n, static_cast<long long>(at)))
+            return false;
+        at += n;
+    }
+    return true;
 }
 
 bool MayWrite(const std::string& path, const struct stat& info) {
@@ -225,23 +239,30 @@ bool ReplacingFile::commitInPlace() {
         if (out >= 0) ::close(out);
         return fail(WriteFault::Replace);
     }
-    // Room for the new content first: where the disk has none, the old file is untouched.
-    const int reserved = ::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(written_));
-    if (reserved != 0 && errno == ENOSPC) {
+    uint64_t pending = written_;  // the new bytes not yet in the file, from its start
+    if (!secureRoom(out, static_cast<uint64_t>(info.st_size), pending)) {
         ::close(out);
         return fail(WriteFault::Replace);
     }
-    std::vector<char> block(kBufferBytes);
-    bool ok = true;
-    for (uint64_t at = 0; ok && at < written_;) {
-        const size_t n = static_cast<size_t>(std::min<uint64_t>(block.size(), written_ - at));
-        ok = ReadAllAt(fd_, block.data(), n, static_cast<long long>(at)) &&
-             WriteAllAt(out, block.data(), n, static_cast<long long>(at));
-        at += n;
-    }
+    bool ok = CopyBytes(fd_, out, 0, pending);
     ok = ok && ::ftruncate(out, static_cast<off_t>(written_)) == 0;
     ok = (::close(out) == 0) && ok;
     return ok || fail(WriteFault::Damaged);
+}
+
+// Room for the new content before an old byte is overwritten. Where the file system cannot
+// reserve it (ext2, vfat, many network and FUSE file systems), the part beyond the old end is
+// written first and made durable, and cut off again when it does not fit: the old bytes stay.
+bool ReplacingFile::secureRoom(int out, uint64_t oldSize, uint64_t& pending) {
+    if (::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(written_)) == 0) return true;
+    if (errno == ENOSPC || errno == EDQUOT) return false;
+    if (written_ <= oldSize) return true;  // the file's own blocks take the new bytes
+    if (CopyBytes(fd_, out, oldSize, written_) && ::fdatasync(out) == 0) {
+        pending = oldSize;
+        return true;
+    }
+    static_cast<void>(::ftruncate(out, static_cast<off_t>(oldSize)));
+    return false;
 }
 
 void ReplacingFile::closeDescriptor() {
@@ -258,8 +279,10 @@ void ReplacingFile::discard() {
     mode_ = Mode::Closed;
 }
 
+// "." + name + ".", the name cut so that the random letters still fit the name limit.
 std::string ReplacingFile::temporaryPrefix() const {
-    return "." + FileNameOf(target_) + ".";
+    const size_t limit = UniquePrefixLimit(FolderOf(target_));
+    return "." + CutTo(FileNameOf(target_), limit > 2 ? limit - 2 : 0) + ".";
 }
 
 std::string ReplacingFile::failureNote() const {

@@ -37,8 +37,9 @@ std::string WriteFailureText(const std::string& ownText, const std::string& note
 // its target is replaced) and the file keeps its permission bits and owner. Where a rename would
 // lose something (a file with more than one hard link, a file of another owner, a folder the user
 // cannot write) the content is gathered in a scratch file and copied over the destination at
-// commit. A character device (/dev/null) is written directly. Anything else that is not a
-// regular file is refused, as is a file the user may not write or that has no write bit.
+// commit, once the room for it is secured, so that a full disk leaves the old file as it was. A
+// character device (/dev/null) is written directly. Anything else that is not a regular file is
+// refused, as is a file the user may not write or that has no write bit.
 class ReplacingFile {
   public:
     ReplacingFile() = default;
@@ -82,6 +83,7 @@ class ReplacingFile {
     bool openTemporary(bool inPlace);
     bool commitRename();
     bool commitInPlace();
+    bool secureRoom(int out, uint64_t oldSize, uint64_t& pending);
     void closeDescriptor();
     std::string temporaryPrefix() const;
 

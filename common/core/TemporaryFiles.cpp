@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -69,6 +70,13 @@ std::string TemporaryFolder() {
     struct stat info {};
     if (dir && *dir == '/' && ::stat(dir, &info) == 0 && S_ISDIR(info.st_mode)) return dir;
     return "/tmp";
+}
+
+size_t UniquePrefixLimit(const std::string& folder) {
+    constexpr long kCommonLimit = 255;
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return static_cast<size_t>(limit > 0 ? std::min(limit, kCommonLimit) : kCommonLimit) -
+           kRandomLetters;
 }
 
 int CreateUniqueFile(const std::string& folder, const std::string& prefix, std::string& path) {

@@ -2,6 +2,7 @@
 // created exclusively, never through a symbolic link.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace halvern {
@@ -13,6 +14,10 @@ std::string TemporaryFolder();
 // O_CREAT|O_EXCL|O_NOFOLLOW, readable and writable by the owner only. The descriptor, or -1;
 // `path` receives the name.
 int CreateUniqueFile(const std::string& folder, const std::string& prefix, std::string& path);
+
+// The longest prefix the names above may have in `folder`: its file system's limit of a name
+// (255 bytes where it says none) less the random letters.
+size_t UniquePrefixLimit(const std::string& folder);
 
 // The same as a folder (mode 0700); false when it cannot be made.
 bool CreateUniqueFolder(const std::string& folder, const std::string& prefix, std::string& path);

@@ -8,11 +8,17 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -110,5 +116,67 @@ class SmallFileSystem {
     std::string folder_;
     bool mounted_ = false;
 };
+
+// An ext2 file system of `kilobytes` in an image file, mounted on a loop device at `folder` for
+// the duration of a test: a file system whose files cannot reserve room (no fallocate). Needs
+// root, mkfs.ext2 and a loop device; where one is missing, mounted() is false and why() says
+// which.
+class Ext2FileSystem {
+  public:
+    Ext2FileSystem(const std::string& folder, int kilobytes)
+        : folder_(folder), image_(folder + ".img") {
+        if (!RunningAsRoot()) {
+            why_ = "mounting an ext2 image needs root";
+            return;
+        }
+        // A PATH without the system folders (as some runners give) still finds mkfs and mount.
+        const std::string path = "PATH=\"$PATH:/usr/sbin:/sbin\" ";
+        if (std::system((path + "command -v mkfs.ext2 >/dev/null 2>&1").c_str()) != 0) {
+            why_ = "mkfs.ext2 is not installed (e2fsprogs)";
+            return;
+        }
+        std::ofstream(image_).close();
+        std::filesystem::resize_file(image_, static_cast<uintmax_t>(kilobytes) * 1024);
+        const std::string quiet = " >/dev/null 2>&1";
+        const std::string mkfs = path + "mkfs.ext2 -q -F -m 0 -b 1024 '" + image_ + "'" + quiet;
+        if (std::system(mkfs.c_str()) != 0) {
+            why_ = "mkfs.ext2 failed";
+            return;
+        }
+        const std::string mount = path + "mount -o loop '" + image_ + "' '" + folder + "'" + quiet;
+        mounted_ = std::system(mount.c_str()) == 0;
+        if (!mounted_) why_ = "no loop device could be used (mount -o loop failed)";
+    }
+    Ext2FileSystem(const Ext2FileSystem&) = delete;
+    Ext2FileSystem& operator=(const Ext2FileSystem&) = delete;
+    ~Ext2FileSystem() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+        std::error_code ignored;
+        std::filesystem::remove(image_, ignored);
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& why() const { return why_; }
+
+  private:
+    std::string folder_, image_, why_;
+    bool mounted_ = false;
+};
+
+// Fills a file system with the file `filler` to the last block, then gives back whole blocks
+// until at least `free` bytes are free again (0: none).
+inline void FillLeaving(const std::string& filler, uint64_t free) {
+    FILE* f = std::fopen(filler.c_str(), "wb");
+    if (f == nullptr) return;
+    const std::string block(4096, 'f');
+    while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+    }
+    std::fclose(f);
+    struct statvfs fs {};
+    auto size = std::filesystem::file_size(filler);
+    while (::statvfs(filler.c_str(), &fs) == 0 && fs.f_bfree * fs.f_bsize < free && size > 0) {
+        size -= std::min<uintmax_t>(size, fs.f_bsize);
+        std::filesystem::resize_file(filler, size);
+    }
+}
 
 }  // namespace halvern::test

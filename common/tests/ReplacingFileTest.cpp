@@ -260,6 +260,50 @@ TEST_F(ReplacingFileTest, FullFileSystemLeavesTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(path("small")), fs::directory_iterator()), 1);
 }
 
+// Where the file system cannot reserve room (ext2 here), a file written in place gets the room
+// for its new end before any old byte is overwritten: on a full disk the old file stays (the
+// writers' table meets hard links on a nearly full one), and new bytes that fit the old file's
+// own blocks need no room.
+TEST_F(ReplacingFileTest, InPlaceWithoutRoomReservationKeepsTheOldFile) {
+    fs::create_directory(path("ext2"));
+    test::Ext2FileSystem ext2(path("ext2"), 1024);
+    if (!ext2.mounted()) GTEST_SKIP() << ext2.why();
+    struct Case {
+        const char* name;
+        bool asNobody;  // in a folder nobody may write, else hard-linked
+        uint64_t free;  // bytes left on the disk; 0: all that is there
+        size_t size;    // of the new content
+        WriteFault expected;
+    };
+    const Case cases[] = {
+        {"folder the user may not write, disk full", true, 1, 40 * 1024, WriteFault::Replace},
+        {"hard link, shorter than the old content", false, 1, 2, WriteFault::None},
+    };
+    const std::string locked = path("ext2/locked");
+    const std::string target = locked + "/data.txt";
+    const std::string old(3000, 'o');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(locked);
+        fs::remove(path("ext2/filler"));
+        fs::create_directory(locked);
+        write(target, old, kEveryoneWrites);
+        if (!c.asNobody) fs::create_hard_link(target, path("ext2/link.txt"));
+        if (c.free > 0) test::FillLeaving(path("ext2/filler"), c.free);
+        fs::permissions(locked, fs::perms(0755));
+        const std::string fresh(c.size, 'n');
+        const test::IsolatedResult run =
+            test::RunIsolated([&] { return Attempt(target, fresh); }, c.asNobody);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(FaultOf(run.text), c.expected) << NoteOf(run.text);
+        EXPECT_TRUE(contents(target) == (c.expected == WriteFault::None ? fresh : old));
+        if (c.expected != WriteFault::None) {
+            EXPECT_EQ(NoteOf(run.text), target + " was left as it was.");
+        }
+        fs::remove(path("ext2/link.txt"));
+    }
+}
+
 // Readers open without waiting: a FIFO, a socket or a folder is refused at once and said to be
 // no regular file.
 TEST_F(ReplacingFileTest, ReadersRefuseWhatIsNoRegularFile) {

@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 
 #include <QImage>
+#include <QPrinter>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -209,6 +212,19 @@ std::vector<Writer> Writers() {
              picture.fill(Qt::blue);
              brisal::SavePictureAsBitmap(sink, picture, d);
          }},
+        {"grapher hardcopy to a PDF file", "graph.pdf", none, noSource,
+         [](const Sources&, const std::string& d, RecordingSink& sink) {
+             // Pixels that do not compress, so that the file needs more than a block.
+             QImage picture(120, 90, QImage::Format_RGB32);
+             uint32_t seed = 1;
+             for (int y = 0; y < picture.height(); ++y)
+                 for (int x = 0; x < picture.width(); ++x)
+                     picture.setPixel(x, y, seed = seed * 134775813u + 1u);
+             QPrinter printer(QPrinter::HighResolution);
+             printer.setOutputFormat(QPrinter::PdfFormat);
+             printer.setOutputFileName(QString::fromStdString(d));
+             brisal::HardcopyPicture(sink, printer, picture);
+         }},
         {"analysis log", "brisal.log", none, noSource,
          [](const Sources&, const std::string& d, RecordingSink& sink) {
              brisal::SaveLogLines(sink, {"Filter: a.osl --> b.osl"}, d);
@@ -266,7 +282,7 @@ std::vector<Writer> Writers() {
     };
 }
 
-enum class Hazard { Link, ReadOnly, Folder, Fifo, FullDisk, OwnSource };
+enum class Hazard { Link, ReadOnly, Folder, Fifo, FullDisk, NoFallocate, LongName, OwnSource };
 
 const char* NameOf(Hazard h) {
     switch (h) {
@@ -280,10 +296,19 @@ const char* NameOf(Hazard h) {
             return "FIFO";
         case Hazard::FullDisk:
             return "full file system";
+        case Hazard::NoFallocate:
+            return "hard link on a nearly full file system without fallocate";
+        case Hazard::LongName:
+            return "name of 250 bytes";
         case Hazard::OwnSource:
             break;
     }
     return "its own source";
+}
+
+// Writers that choose their destination's name themselves.
+bool NamesItsOutput(const Writer& w) {
+    return w.name == std::string("version 2.1 conversion") || w.name == std::string("spline files");
 }
 
 class EveryWriter : public ::testing::Test {
@@ -292,14 +317,21 @@ class EveryWriter : public ::testing::Test {
         root_ = fs::temp_directory_path() / ("halvern-writers-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "full");
+        fs::create_directories(root_ / "ext2");
         if (RunningAsRoot())
             small_ = std::make_unique<SmallFileSystem>((root_ / "full").string(), "64k");
+        ext2_ = std::make_unique<Ext2FileSystem>((root_ / "ext2").string(), 4096);
     }
     void TearDown() override {
         small_.reset();
+        ext2_.reset();
         fs::remove_all(root_);
     }
-    bool fullDiskAvailable() const { return small_ && small_->mounted(); }
+    bool available(Hazard h) const {
+        if (h == Hazard::FullDisk) return small_ && small_->mounted();
+        if (h == Hazard::NoFallocate) return ext2_->mounted();
+        return true;
+    }
 
     // A fresh, empty folder for one case.
     fs::path folder(const std::string& name) {
@@ -308,23 +340,22 @@ class EveryWriter : public ::testing::Test {
         fs::create_directories(dir);
         return dir;
     }
-    // Empties the small file system, puts the old file and the writer's sources beside it in
-    // it and fills the rest.
-    void fillSmallDisk(const std::string& destination, const Writer& w) {
-        for (const auto& entry : fs::directory_iterator(root_ / "full")) fs::remove_all(entry);
+    // Empties a mounted file system and puts the old file in `dir` on it, with the writer's
+    // sources beside it and, with `linked`, a second name; then fills the disk up to `free`
+    // bytes.
+    void prepareDisk(const fs::path& mount, const fs::path& dir, const std::string& destination,
+                     const Writer& w, bool linked, uint64_t free) {
+        for (const auto& entry : fs::directory_iterator(mount)) fs::remove_all(entry);
+        fs::create_directories(dir);
         ASSERT_TRUE(WriteFileReplacing(destination, kOld));
+        if (linked) fs::create_hard_link(destination, destination + ".link");
         w.besides(destination);
-        FILE* filler = std::fopen((root_ / "full" / "filler").c_str(), "wb");
-        ASSERT_NE(filler, nullptr);
-        const std::string block(4096, 'f');
-        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
-               std::fflush(filler) == 0) {
-        }
-        std::fclose(filler);
+        FillLeaving((mount / "filler").string(), free);
     }
 
     fs::path root_;
     std::unique_ptr<SmallFileSystem> small_;
+    std::unique_ptr<Ext2FileSystem> ext2_;
 };
 
 // What the child saw: the writer's error texts, one a line.
@@ -339,18 +370,32 @@ std::string Attempt(const Writer& w, const Sources& sources, const std::string& 
     return errors;
 }
 
+// A file's bytes, a PDF's creation time blanked, so that two writes of one content are equal.
 std::string Bytes(const std::string& path) {
     std::string bytes;
     ReadFileBytes(path, bytes);
+    const std::string stamp = "/CreationDate (D:";
+    if (const size_t at = bytes.find(stamp); at != std::string::npos)
+        for (size_t k = at + stamp.size(); k < bytes.size() && bytes[k] != ')'; ++k) bytes[k] = '0';
     return bytes;
+}
+
+// Room for a scratch copy of the new content beside an old file of one block, but not for the
+// old file grown to the new size as well (blocks of 1 KiB).
+uint64_t RoomForTheScratchCopyOnly(const std::string& written) {
+    const uint64_t blocks = (written.size() + 1023) / 1024;
+    return (blocks + (blocks - 1) / 2) * 1024;
 }
 
 TEST_F(EveryWriter, ReplacesWholeOrReportsAndLeavesTheOldFile) {
     const Sources sources(root_ / "sources");
-    const Hazard hazards[] = {Hazard::Link, Hazard::ReadOnly, Hazard::Folder,
-                              Hazard::Fifo, Hazard::FullDisk, Hazard::OwnSource};
-    if (!fullDiskAvailable())
+    const Hazard hazards[] = {Hazard::Link,     Hazard::ReadOnly, Hazard::Folder,
+                              Hazard::Fifo,     Hazard::FullDisk, Hazard::NoFallocate,
+                              Hazard::LongName, Hazard::OwnSource};
+    if (!available(Hazard::FullDisk))
         std::cout << "[ skipped  ] full file system: no small file system could be mounted\n";
+    if (!available(Hazard::NoFallocate))
+        std::cout << "[ skipped  ] file system without fallocate: " << ext2_->why() << "\n";
     for (const Writer& w : Writers()) {
         SCOPED_TRACE(w.name);
         // What the writer puts in place of an ordinary old file.
@@ -368,8 +413,12 @@ TEST_F(EveryWriter, ReplacesWholeOrReportsAndLeavesTheOldFile) {
             SCOPED_TRACE(NameOf(h));
             const std::string source = w.source(sources);
             if (h == Hazard::OwnSource && source.empty()) continue;  // the writer reads nothing
-            if (h == Hazard::FullDisk && !fullDiskAvailable()) continue;
-            const fs::path dir = h == Hazard::FullDisk ? root_ / "full" : folder("case");
+            if (h == Hazard::LongName && NamesItsOutput(w)) continue;
+            if (!available(h)) continue;
+            const bool onDisk = h == Hazard::FullDisk || h == Hazard::NoFallocate;
+            const fs::path dir = h == Hazard::FullDisk      ? root_ / "full"
+                                 : h == Hazard::NoFallocate ? root_ / "ext2" / "case"
+                                                            : folder("case");
             std::string destination = (dir / w.fileName).string();
             const std::string elsewhere = (folder("elsewhere") / "linked").string();
             switch (h) {
@@ -389,13 +438,23 @@ TEST_F(EveryWriter, ReplacesWholeOrReportsAndLeavesTheOldFile) {
                     ASSERT_EQ(::mkfifo(destination.c_str(), 0666), 0);
                     break;
                 case Hazard::FullDisk:
-                    fillSmallDisk(destination, w);
+                    prepareDisk(dir, dir, destination, w, false, 0);
+                    break;
+                case Hazard::NoFallocate:
+                    prepareDisk(root_ / "ext2", dir, destination, w, true,
+                                RoomForTheScratchCopyOnly(written));
+                    break;
+                case Hazard::LongName:
+                    destination =
+                        (dir / (std::string(250 - std::strlen(w.fileName), 'n') + w.fileName))
+                            .string();
+                    std::ofstream(destination, std::ios::binary) << kOld;
                     break;
                 case Hazard::OwnSource:
                     destination = source;
                     break;
             }
-            if (h != Hazard::FullDisk) w.besides(destination);
+            if (!onDisk) w.besides(destination);
             const std::string before = h == Hazard::OwnSource ? Bytes(source) : kOld;
             const IsolatedResult run =
                 RunIsolated([&] { return Attempt(w, sources, destination); });
@@ -408,12 +467,17 @@ TEST_F(EveryWriter, ReplacesWholeOrReportsAndLeavesTheOldFile) {
                 continue;
             }
             if (errors.empty()) {
-                // Only new bytes that need no room may take the place of the old ones.
-                EXPECT_TRUE(h == Hazard::FullDisk && written.empty())
+                // Every name the system allows can be written; on a full disk only new bytes
+                // that need no room may take the place of the old ones.
+                EXPECT_TRUE(h == Hazard::LongName || h == Hazard::NoFallocate ||
+                            (h == Hazard::FullDisk && written.empty()))
                     << "a failure must be reported";
                 EXPECT_TRUE(Bytes(destination) == written);
-            } else if (fs::is_regular_file(destination)) {
-                EXPECT_TRUE(Bytes(destination) == before) << "the old file must stay";
+            } else {
+                EXPECT_NE(h, Hazard::LongName) << errors;
+                if (fs::is_regular_file(destination)) {
+                    EXPECT_TRUE(Bytes(destination) == before) << "the old file must stay";
+                }
             }
             if (h == Hazard::Folder || h == Hazard::Fifo) {
                 EXPECT_NE(errors.find(destination + " is not a regular file."), std::string::npos)
@@ -422,7 +486,11 @@ TEST_F(EveryWriter, ReplacesWholeOrReportsAndLeavesTheOldFile) {
             if (h == Hazard::ReadOnly) {
                 EXPECT_NE(errors.find(destination + " is read-only"), std::string::npos) << errors;
             }
-            if (h == Hazard::FullDisk) {
+            if (h == Hazard::NoFallocate) {
+                EXPECT_TRUE(Bytes(destination + ".link") == Bytes(destination))
+                    << "both names stay one file";
+            }
+            if (onDisk) {
                 size_t entries = 0;
                 for (const auto& entry : fs::directory_iterator(dir))
                     entries += entry.path().filename().string()[0] == '.' ? 10 : 1;

@@ -477,19 +477,30 @@ class GrapherTest : public UiTestCase {
         QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                  g.picture().convertToFormat(QImage::Format_RGB32));
 
+        const auto hardcopyTo = [&](const QString& file) {
+            ModalScripts modal;
+            modal.add([&](QDialog& d) {
+                QPrinter* printer = static_cast<QPrintDialog&>(d).printer();
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(file);
+                d.done(QDialog::Accepted);
+            });
+            g.command("Hardcopy1")->trigger();
+            QVERIFY(modal.allUsed());
+        };
         const QString pdf = path("graph.pdf");
-        ModalScripts modal;
-        modal.add([&](QDialog& d) {
-            QPrinter* printer = static_cast<QPrintDialog&>(d).printer();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            d.done(QDialog::Accepted);
-        });
-        g.command("Hardcopy1")->trigger();
-        QVERIFY(modal.allUsed());
+        hardcopyTo(pdf);
         const QByteArray bytes = FileBytes(pdf);
         QVERIFY(bytes.size() > 1000);
         QVERIFY(bytes.startsWith("%PDF"));
+
+        // A PDF file goes through the kit's writer, which refuses what is no regular file.
+        sink.clear();
+        QVERIFY(QDir().mkdir(path("folder.pdf")));
+        hardcopyTo(path("folder.pdf"));
+        const std::string folder = path("folder.pdf").toStdString();
+        QCOMPARE(sink.texts(), std::vector<std::string>{"Error writing " + folder + ".\r" + folder +
+                                                        " is not a regular file."});
     }
 
     // The display list keeps fewer points of a dense cache than it has; painted, it must give

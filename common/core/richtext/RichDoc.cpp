@@ -1,6 +1,19 @@
 #include "richtext/RichDoc.h"
 
+#include "richtext/TextCodec.h"
+
 namespace halvern {
+
+std::string RichFontName(std::string_view name) {
+    std::string kept;
+    for (size_t pos = 0; pos < name.size();) {
+        const char32_t c = NextUtf8(name, pos);
+        if (c >= 0x20 && c != 0xFFFC && c != 0x2028) AppendUtf8(kept, c);
+    }
+    const size_t first = kept.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return kept.substr(first, kept.find_last_not_of(' ') + 1 - first);
+}
 
 void AppendRichText(RichParagraph& paragraph, std::string_view utf8,
                     const RichCharFormat& format) {

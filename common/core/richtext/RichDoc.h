@@ -102,6 +102,10 @@ struct RichDoc {
     std::vector<RichParagraph> paragraphs;  // at least one once anything was added
 };
 
+// A font's name as rich text keeps it, read or written: no control characters, object marks or
+// line breaks, no blanks at either end. Empty names the document's default font.
+std::string RichFontName(std::string_view name);
+
 // Appends text to the paragraph, joining it to the last run when that has the same format.
 void AppendRichText(RichParagraph& paragraph, std::string_view utf8, const RichCharFormat& format);
 void AppendRichPicture(RichParagraph& paragraph, std::shared_ptr<const RichPicture> picture,

@@ -76,9 +76,11 @@ struct ObjectBuild {
 
 constexpr int32_t kMaxTwips = 1000000;  // about 700 inches: larger sizes are nonsense
 
+// A size scaled by a percentage; a size that is something stays at least one twip, as 0 would
+// read back as the size the pixels give.
 int32_t ScaledTwips(int64_t twips, int64_t percent) {
     const int64_t v = twips * std::clamp<int64_t>(percent, 1, 10000) / 100;
-    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, kMaxTwips));
+    return static_cast<int32_t>(std::clamp<int64_t>(v, twips > 0 ? 1 : 0, kMaxTwips));
 }
 
 int HexValue(char c) {
@@ -733,12 +735,7 @@ void RtfParse::fontChar(char32_t c) {
 
 void RtfParse::commitFont() {
     if (highSurrogate_ != 0) fontChar(0);
-    if (fontEntry_ >= 0) {
-        std::string name = fontName_;
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        while (!name.empty() && name.front() == ' ') name.erase(0, 1);
-        fonts_[fontEntry_] = std::move(name);
-    }
+    if (fontEntry_ >= 0) fonts_[fontEntry_] = RichFontName(fontName_);
     fontEntry_ = -1;
     fontName_.clear();
 }

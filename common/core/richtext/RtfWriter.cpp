@@ -36,14 +36,16 @@ void AddFont(Tables& t, const std::string& name) {
     t.fontNames.push_back(name);
 }
 
+// Font names as the reader will read them back, so that what it reads is written the same.
 Tables CollectTables(const RichDoc& doc) {
     Tables t;
-    t.defaultFont = doc.defaultFont.empty() ? std::string(kRtfFallbackFont) : doc.defaultFont;
+    t.defaultFont = RichFontName(doc.defaultFont);
+    if (t.defaultFont.empty()) t.defaultFont = kRtfFallbackFont;
     AddFont(t, t.defaultFont);
     for (const RichParagraph& p : doc.paragraphs)
         for (const RichItem& item : p.items) {
             if (item.kind != RichItem::Kind::Text) continue;  // written without a format
-            AddFont(t, item.format.font);
+            AddFont(t, RichFontName(item.format.font));
             if (item.format.colour &&
                 std::find(t.colours.begin(), t.colours.end(), *item.format.colour) ==
                     t.colours.end())
@@ -137,7 +139,8 @@ void AppendHeader(std::string& out, const Tables& t) {
 // The control words of a character format that differs from the default; empty for none.
 std::string CharWords(const RichCharFormat& f, const Tables& t) {
     std::string w;
-    if (!f.font.empty() && f.font != t.defaultFont) AppendNumber(w, "f", t.font(f.font));
+    if (const std::string font = RichFontName(f.font); !font.empty() && font != t.defaultFont)
+        AppendNumber(w, "f", t.font(font));
     if (f.halfPoints > 0) AppendNumber(w, "fs", f.halfPoints);
     if (f.bold) w += "\\b";
     if (f.italic) w += "\\i";

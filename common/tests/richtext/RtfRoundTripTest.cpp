@@ -138,6 +138,28 @@ TEST(RtfRoundTrip, OnlyTextNamesFonts) {
     EXPECT_EQ(WriteRtf(ReadRtf(written).doc), written);
 }
 
+// Found by fuzzing: a font name that is written empty (an object mark alone, blanks) names
+// the default font, for the writer as for the reader, so a second save is the first.
+TEST(RtfRoundTrip, FontNamesWrittenEmptyNameTheDefaultFont) {
+    for (const char* name : {"\xEF\xBF\xBC", "\xE2\x80\xA8", "  ", "\x01", " Arial "}) {
+        SCOPED_TRACE(name);
+        RichDoc doc;
+        doc.defaultFont = name;
+        RichCharFormat run;
+        run.font = name;
+        AppendRichText(doc.paragraphs.emplace_back(), "x", run);
+        AppendRichText(doc.paragraphs.back(), "y", RichCharFormat{});
+        const std::string first = WriteRtf(doc);
+        EXPECT_EQ(WriteRtf(ReadRtf(first).doc), first);
+    }
+    for (const std::string read : {"{\\rtf1\\deff0{\\fonttbl{\\f0 \\u65532?;}}x}",
+                                   // found with it: a picture scaled to less than a twip
+                                   "{\\rtf1 {\\pict\\jpegblip\\picw3\\picscalex0 e010}}"}) {
+        const std::string first = WriteRtf(ReadRtf(read).doc);
+        EXPECT_EQ(WriteRtf(ReadRtf(first).doc), first) << read;
+    }
+}
+
 // Found by fuzzing: a destination word after a nested group opens nothing. Taken as a picture
 // or object, its group's source held text the document had already read, and every write
 // doubled it.

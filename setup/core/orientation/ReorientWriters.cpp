@@ -34,6 +34,19 @@ bool ReadSource(const std::string& source, const std::string& destination,
     return true;
 }
 
+// The writer's own failure text and the line of the source it could not read.
+void ReportUnreadableLine(const char* diskError, const std::string& source,
+                          const FilledLines& lines, halvern::MessageSink& sink) {
+    sink.error(std::string(diskError) + "\rCannot read line " + std::to_string(lines.lineNumber()) +
+               " of " + source + ".");
+}
+
+// An atom line as the orientation window reads it: a coordinate beyond a double is none.
+bool ReadOrientedAtom(halvern::TextReader& line, TTargetAtom& atom) {
+    return ReadTargetAtom(line, atom) && std::isfinite(static_cast<double>(atom.x)) &&
+           std::isfinite(static_cast<double>(atom.y)) && std::isfinite(static_cast<double>(atom.z));
+}
+
 // A coordinate that would be written as "-0.00000" is rounding noise of a turn; it is written
 // as zero.
 double CleanZero(double value) {
@@ -83,8 +96,8 @@ bool WriteReorientedTarget(const std::string& source, const std::string& destina
     TTargetAtom atom;
     int64_t kept = 0;
     while (lines.next(line)) {
-        if (!ReadTargetAtom(line, atom)) {
-            sink.error(kTargetDiskError);
+        if (!ReadOrientedAtom(line, atom)) {
+            ReportUnreadableLine(kTargetDiskError, source, lines, sink);
             return false;
         }
         double x = static_cast<double>(atom.x), y = static_cast<double>(atom.y),
@@ -128,7 +141,7 @@ bool WriteReorientedImpacts(const std::string& source, const std::string& destin
             first = false;
         }
         if (!read) {
-            sink.error(kImpactDiskError);
+            ReportUnreadableLine(kImpactDiskError, source, lines, sink);
             return false;
         }
         if (!orientation.apply(x, y, z)) continue;

@@ -173,8 +173,13 @@ TEST_F(ReorientTarget, RefusalsLeaveTheDiskAsItWas) {
     ASSERT_TRUE(halvern::WriteFileReplacing(existing, "old\r\n"));
     std::filesystem::create_symlink(source, path("link.trg"));
     const std::string badSource = path("bad.trg");
+    const std::string atom = "     0.00000      0.00000      0.00000   29 63.54600   0 Cu\r\n";
+    ASSERT_TRUE(halvern::WriteFileReplacing(badSource, atom + "1 2 3 x\r\n"));
+    // A coordinate beyond a double: the window cannot read it, so Apply must not drop it.
+    const std::string hugeSource = path("huge.trg");
     ASSERT_TRUE(halvern::WriteFileReplacing(
-        badSource, "     0.00000      0.00000      0.00000   29 63.54600   0 Cu\r\n1 2 3 x\r\n"));
+        hugeSource,
+        atom + "\r\n" + atom + "     2E392      0.00000      0.00000   29 63.54600   0 Cu\r\n"));
 
     TOrientParams keepNothing;
     keepNothing.rLo = 150;
@@ -193,7 +198,10 @@ TEST_F(ReorientTarget, RefusalsLeaveTheDiskAsItWas) {
         {"another spelling", source, dir_.string() + "/./cu100.trg", {}, RecordingSink::Kind::Error,
          same},
         {"a link to it", source, path("link.trg"), {}, RecordingSink::Kind::Error, same},
-        {"an unreadable line", badSource, existing, {}, RecordingSink::Kind::Error, disk},
+        {"an unreadable line", badSource, existing, {}, RecordingSink::Kind::Error,
+         disk + "\rCannot read line 2 of " + badSource + "."},
+        {"a coordinate beyond a double", hugeSource, existing, {}, RecordingSink::Kind::Error,
+         disk + "\rCannot read line 4 of " + hugeSource + "."},
         {"a missing source", path("missing.trg"), existing, {}, RecordingSink::Kind::Error, disk},
         {"nothing kept", source, existing, keepNothing, RecordingSink::Kind::Info,
          "The cut keeps no atom: no file was written."},
@@ -210,7 +218,7 @@ TEST_F(ReorientTarget, RefusalsLeaveTheDiskAsItWas) {
         EXPECT_EQ(contents(source), before);
         EXPECT_EQ(contents(existing), "old\r\n");
     }
-    EXPECT_EQ(fileCount(), 4u);  // no temporary file left behind
+    EXPECT_EQ(fileCount(), 5u);  // no temporary file left behind
 }
 
 class ReorientImpacts : public halvern::test::ScratchDir {
@@ -311,10 +319,12 @@ TEST_F(ReorientImpacts, Refusals) {
     TOrientParams circle;
     circle.cut = CutType::Cylindrical;
     circle.rLo = 10;
+    const std::string line1 = disk + "\rCannot read line 1 of " + path("source.imp") + ".";
+    const std::string line2 = disk + "\rCannot read line 2 of " + path("source.imp") + ".";
     const Case cases[] = {
-        {"0 0 3 0.0 2.5 0.0 1.2 90.0\r\n", {}, disk},  // a header cut short
-        {"0 0 3\r\n1 2\r\n", {}, disk},
-        {"0 0 3\r\nx 2 3\r\n", {}, disk},
+        {"0 0 3 0.0 2.5 0.0 1.2 90.0\r\n", {}, line1},  // a header cut short
+        {"0 0 3\r\n1 2\r\n", {}, line2},
+        {"0 0 3\r\nx 2 3\r\n", {}, line2},
         {kMeshFile, circle, "The cut keeps no impact point: no file was written."},
     };
     for (const Case& c : cases) {
