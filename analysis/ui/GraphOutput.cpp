@@ -4,13 +4,13 @@
 #include <QByteArray>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 #include <string_view>
 
 #include "DisplayText.h"
 #include "FileSafety.h"
+#include "PdfOutput.h"
 #include "grapher/HardcopyRect.h"
 #include "processes/ProcessFiles.h"
 
@@ -32,19 +32,6 @@ bool PaintPages(QPagedPaintDevice& device, const QImage& picture, int copies) {
             painter.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), picture);
     }
     return painter.end();
-}
-
-// The PDF the printer would write, made in memory with its page, resolution and copies.
-bool PdfBytes(const QPrinter& printer, const QImage& picture, QByteArray& bytes) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setPdfVersion(printer.pdfVersion());
-    pdf.setPageLayout(printer.pageLayout());
-    pdf.setResolution(printer.resolution());
-    pdf.setTitle(printer.docName());
-    pdf.setCreator(printer.creator());
-    return PaintPages(pdf, picture, std::max(printer.copyCount(), 1));
 }
 
 // The picture on the printer, as many times as it does not copy by itself.
@@ -77,18 +64,14 @@ bool SavePictureAsBitmap(halvern::MessageSink& sink, const QImage& picture,
 }
 
 bool HardcopyPicture(halvern::MessageSink& sink, QPrinter& printer, const QImage& picture) {
-    const std::string fileName = halvern::CoreText(printer.outputFileName());
-    if (fileName.empty()) {
+    if (!halvern::PrintsToFile(printer)) {
         if (PrintPicture(printer, picture)) return true;
         sink.error("Cannot print the picture on " + halvern::CoreText(printer.printerName()) + ".");
         return false;
     }
-    QByteArray bytes;
-    if (!PdfBytes(printer, picture, bytes)) {
-        sink.error(halvern::ErrorWritingText(fileName));
-        return false;
-    }
-    return WriteReported(sink, fileName, bytes);
+    return halvern::WritePdfOfPrinter(sink, printer, [&](QPagedPaintDevice& pdf) {
+        return PaintPages(pdf, picture, std::max(printer.copyCount(), 1));
+    });
 }
 
 }  // namespace brisal

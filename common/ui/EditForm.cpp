@@ -269,7 +269,8 @@ void TEditForm::SaveAs1Click() {
 
 void TEditForm::Print1Click() {
     if (LargeView)
-        PrintWithDialog(this, [this](QPrinter& printer) { LargeView->print(printer); });
+        PrintWithDialog(this,
+                        [this](QPagedPaintDevice& device) { return LargeView->print(device); });
     else
         PrintTextEdit(*EditWin, this);
 }

@@ -8,8 +8,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -26,8 +26,8 @@ namespace halvern {
 
 namespace {
 
-constexpr size_t kPieceBytes = 2 << 20;  // read at a time
-constexpr int kReadMilliseconds = 15;    // of reading before the event loop runs again
+constexpr size_t kPieceBytes = 2 << 20;     // read at a time
+constexpr int kReadMilliseconds = 15;       // of reading before the event loop runs again
 constexpr size_t kSearchBytes = 256 << 10;  // searched between looks at the clock
 constexpr int kSliceMilliseconds = 15;      // of searching before the event loop runs again
 constexpr int kTabColumns = 8;
@@ -410,13 +410,13 @@ bool LargeTextView::save(const std::string& path, MessageSink& sink) const {
     return false;
 }
 
-void LargeTextView::print(QPrinter& printer) {
-    if (!text_) return;
+bool LargeTextView::print(QPagedPaintDevice& printer) {
+    if (!text_) return true;
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    if (!painter.begin(&printer)) return false;
     painter.setFont(font());
     const QFontMetricsF metrics(font(), &printer);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.logicalDpiY());
     const qreal height = std::max<qreal>(1, metrics.lineSpacing());
     const size_t perPage = std::max<size_t>(1, size_t(page.height() / height));
     const size_t pages = (text_->lineCount() + perPage - 1) / perPage;
@@ -435,7 +435,7 @@ void LargeTextView::print(QPrinter& printer) {
         }
         progress.setValue(int(std::min<size_t>(p + 1, INT32_MAX)));
     }
-    painter.end();
+    return painter.end();
 }
 
 TextPos LargeTextView::positionAt(const QPoint& point) const {

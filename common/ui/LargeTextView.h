@@ -15,7 +15,7 @@
 #include "MessageSink.h"
 #include "largetext/LargeText.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace halvern {
 
@@ -71,7 +71,7 @@ class LargeTextView : public QAbstractScrollArea {
     // False, reported, when the file cannot be written.
     bool save(const std::string& path, MessageSink& sink) const;
     // Every line, page after page, with a progress box that can cancel.
-    void print(QPrinter& printer);
+    bool print(QPagedPaintDevice& printer);
 
     // The first line in sight.
     size_t firstVisibleLine() const;

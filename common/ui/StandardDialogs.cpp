@@ -1,7 +1,6 @@
 #include "StandardDialogs.h"
 
 #include <QColorDialog>
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextEdit>
@@ -9,6 +8,7 @@
 #include "DisplayText.h"
 #include "FontColourDialog.h"
 #include "InsertObjectDialog.h"
+#include "PdfOutput.h"
 #include "UiSink.h"
 #include "editor/EditorRules.h"
 
@@ -106,7 +106,8 @@ void ChooseSelectionFont(QTextEdit& edit, QWidget* parent) {
 }
 
 void ChoosePageColour(QWidget& edit, QWidget* parent) {
-    const auto colour = UiStandardDialogs().chooseColour(parent, edit.palette().color(QPalette::Base));
+    const auto colour =
+        UiStandardDialogs().chooseColour(parent, edit.palette().color(QPalette::Base));
     if (!colour) return;
     QPalette palette = edit.palette();
     palette.setColor(QPalette::Base, *colour);
@@ -114,19 +115,22 @@ void ChoosePageColour(QWidget& edit, QWidget* parent) {
 }
 
 void PrintTextEdit(QTextEdit& edit, QWidget* parent) {
-    PrintWithDialog(parent, [&](QPrinter& printer) {
+    PrintWithDialog(parent, [&](QPagedPaintDevice& device) {
         edit.document()->setMetaInformation(QTextDocument::DocumentTitle, QString());
-        edit.print(&printer);
+        edit.print(&device);
+        return true;
     });
 }
 
-void PrintWithDialog(QWidget* parent, const std::function<void(QPrinter&)>& print) {
+void PrintWithDialog(QWidget* parent, const std::function<bool(QPagedPaintDevice&)>& print) {
     QPrinter printer(QPrinter::HighResolution);
     if (!UiStandardDialogs().choosePrinter(parent, printer)) return;
-    print(printer);
-    const QString file = printer.outputFileName();
-    if (printer.printerState() == QPrinter::Error || (!file.isEmpty() && !QFileInfo::exists(file)))
-        UiSink().error(WriteErrorText(CoreText(file.isEmpty() ? printer.printerName() : file)));
+    if (PrintsToFile(printer)) {
+        WritePdfOfPrinter(UiSink(), printer, print);
+        return;
+    }
+    if (!print(printer) || printer.printerState() == QPrinter::Error)
+        UiSink().error(WriteErrorText(CoreText(printer.printerName())));
 }
 
 }  // namespace halvern

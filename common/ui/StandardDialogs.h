@@ -10,6 +10,7 @@
 
 #include "NewObjects.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 class QTextEdit;
 class QWidget;
@@ -41,7 +42,8 @@ class StandardDialogs {
     virtual std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial) = 0;
     virtual std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) = 0;
     // The insert-object dialog; its Help button shows the program's page of the context.
-    virtual std::optional<ObjectRequest> chooseObject(QWidget* parent, const std::string& helpProgram,
+    virtual std::optional<ObjectRequest> chooseObject(QWidget* parent,
+                                                      const std::string& helpProgram,
                                                       int helpContext) = 0;
 };
 
@@ -61,9 +63,10 @@ void ChooseSelectionFont(QTextEdit& edit, QWidget* parent);
 // Runs the colour dialog preset with the control's page colour; on OK it becomes the page's.
 void ChoosePageColour(QWidget& edit, QWidget* parent);
 
-// The print dialog, then `print` prints on the printer chosen. A printout that cannot be made
-// (a PDF file that cannot be written) is reported.
-void PrintWithDialog(QWidget* parent, const std::function<void(QPrinter&)>& print);
+// The print dialog, then `print` paints the pages on the printer chosen, or on a PDF that goes
+// through the kit's writer when the dialog chose a file. `print` returns false when it could not
+// paint; a printout that cannot be made is reported.
+void PrintWithDialog(QWidget* parent, const std::function<bool(QPagedPaintDevice&)>& print);
 // The same for the whole content of a text control.
 void PrintTextEdit(QTextEdit& edit, QWidget* parent);
 

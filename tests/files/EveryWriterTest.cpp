@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPrinter>
+#include <QTextDocument>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "GraphOutput.h"
 #include "Isolated.h"
 #include "LogFile.h"
+#include "PdfOutput.h"
 #include "RichEditEx.h"
 #include "ThreadedRuns.h"
 #include "composite/SplineComposite.h"
@@ -224,6 +226,21 @@ std::vector<Writer> Writers() {
              printer.setOutputFormat(QPrinter::PdfFormat);
              printer.setOutputFileName(QString::fromStdString(d));
              brisal::HardcopyPicture(sink, printer, picture);
+         }},
+        {"editor and log printed to a PDF file", "text.pdf", none, noSource,
+         [](const Sources&, const std::string& d, RecordingSink& sink) {
+             QTextDocument text;
+             std::string line;
+             uint32_t seed = 1;
+             for (int i = 0; i < 4000; ++i)
+                 line += char('a' + (seed = seed * 134775813u + 1u) % 26);
+             text.setPlainText(QString::fromStdString(line));
+             QPrinter printer(QPrinter::HighResolution);
+             printer.setOutputFileName(QString::fromStdString(d));
+             halvern::WritePdfOfPrinter(sink, printer, [&](QPagedPaintDevice& pdf) {
+                 text.print(&pdf);
+                 return true;
+             });
          }},
         {"analysis log", "brisal.log", none, noSource,
          [](const Sources&, const std::string& d, RecordingSink& sink) {
