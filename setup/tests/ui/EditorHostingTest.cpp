@@ -237,6 +237,42 @@ class EditorHostingTest : public QObject {
         QCOMPARE(QFile::exists(saved), save);
     }
 
+    // Escape, or the box's close button, at an editor's question puts the close aside: the
+    // program, the editor and its text stay; a later close with No ends the program.
+    void puttingTheEditorsQuestionAsideKeepsTheProgram_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close button") << false;
+    }
+    void puttingTheEditorsQuestionAsideKeepsTheProgram() {
+        QFETCH(bool, escape);
+        RealMessageBoxes boxes;
+        TMainForm w;
+        ProgramEndWiring wiring(&w);
+        w.show();
+        Trigger(w, "NewEdit");
+        QPointer<halvern::TEditForm> editor = w.editors().windows().back();
+        QTest::keyClicks(editor->EditWin, QStringLiteral("kept"));
+
+        QString asked;
+        ActOnNextMessageBox([&](QMessageBox& box) {
+            asked = box.text();
+            if (escape)
+                QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Escape);
+            else
+                box.close();
+            return true;
+        });
+        QCOMPARE(RunProgramLoop([&w] { w.close(); }, 1000), -1);  // still running
+        QCOMPARE(asked, QStringLiteral("Save changes to UNTITLED.0?"));
+        QVERIFY(w.isVisible() && editor && editor->isVisible());
+        QCOMPARE(editor->EditWin->toPlainText(), QStringLiteral("kept"));
+        QVERIFY(editor->file().modified);
+
+        QCOMPARE(CloseProgramAnswering(w, QMessageBox::No, &asked), 0);
+        QCOMPARE(asked, QStringLiteral("Save changes to UNTITLED.0?"));
+    }
+
     void batchTemplateOpensAsAnUnsavedPlainWindow() {
         TMainForm w;
         sink_.scriptAnswers({true});
