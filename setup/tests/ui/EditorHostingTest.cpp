@@ -47,6 +47,15 @@ void Trigger(QWidget& window, const char* action) {
     window.findChild<QAction*>(QString::fromLatin1(action))->trigger();
 }
 
+// The main window shown, with one editor holding the unsaved text "kept".
+QPointer<halvern::TEditForm> ShowWithUnsavedEditor(TMainForm& w) {
+    w.show();
+    Trigger(w, "NewEdit");
+    QPointer<halvern::TEditForm> editor = w.editors().windows().back();
+    QTest::keyClicks(editor->EditWin, QStringLiteral("kept"));
+    return editor;
+}
+
 // Answers the main window's modal dialogs: the dialog shows, `script` works on it, and the
 // result it closed with is returned.
 template <typename Dialog>
@@ -223,10 +232,7 @@ class EditorHostingTest : public QObject {
         RealMessageBoxes boxes;
         TMainForm w;
         ProgramEndWiring wiring(&w);
-        w.show();
-        Trigger(w, "NewEdit");
-        QPointer<halvern::TEditForm> editor = w.editors().windows().back();
-        QTest::keyClicks(editor->EditWin, QStringLiteral("kept"));
+        QPointer<halvern::TEditForm> editor = ShowWithUnsavedEditor(w);
         const QString saved = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".txt");
         files_.script({saved.toStdString()});
 
@@ -249,10 +255,7 @@ class EditorHostingTest : public QObject {
         RealMessageBoxes boxes;
         TMainForm w;
         ProgramEndWiring wiring(&w);
-        w.show();
-        Trigger(w, "NewEdit");
-        QPointer<halvern::TEditForm> editor = w.editors().windows().back();
-        QTest::keyClicks(editor->EditWin, QStringLiteral("kept"));
+        QPointer<halvern::TEditForm> editor = ShowWithUnsavedEditor(w);
 
         QString asked;
         ActOnNextMessageBox([&](QMessageBox& box) {
