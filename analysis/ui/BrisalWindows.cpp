@@ -15,6 +15,7 @@
 #include "HelpContexts.h"
 #include "Pictures.h"
 #include "PlotOptionsForm.h"
+#include "ProgramStart.h"
 #include "ScatterForm.h"
 #include "ScreenPlacement.h"
 #include "SpecForm.h"
@@ -79,7 +80,7 @@ BrisalWindows CreateBrisalWindows(const std::vector<std::string>& arguments) {
 }
 
 void ShowBrisalWindows(BrisalWindows& windows) {
-    windows.main->show();
+    halvern::ShowMainWindow(windows.main.get());
     // The file named at start opens in the trajectory plotter, over the main window.
     if (windows.startupFile.kind == StartupFile::Kind::PlotterFile)
         windows.main->showTrajectoryPlot(windows.startupFile.name);

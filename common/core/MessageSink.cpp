@@ -22,18 +22,23 @@ void RecordingSink::infoWithHelp(const std::string& text, const HelpTopic& help)
 
 bool RecordingSink::askYesNo(const std::string& text, BoxIcon icon) {
     entries_.push_back({Kind::YesNo, text, {}, icon});
-    return answer();
+    return answer() == YesNoAnswer::Yes;
 }
 
 bool RecordingSink::askOkCancel(const std::string& text, BoxIcon icon) {
     entries_.push_back({Kind::OkCancel, text, {}, icon});
+    return answer() == YesNoAnswer::Yes;
+}
+
+YesNoAnswer RecordingSink::askYesNoOrNotNow(const std::string& text, BoxIcon icon) {
+    entries_.push_back({Kind::YesNo, text, {}, icon});
     return answer();
 }
 
 bool RecordingSink::askOkCancelWithHelp(const std::string& text, BoxIcon icon,
                                         const HelpTopic& help) {
     entries_.push_back({Kind::OkCancel, text, {}, icon, help});
-    return answer();
+    return answer() == YesNoAnswer::Yes;
 }
 
 void RecordingSink::beep() {
@@ -45,12 +50,12 @@ void RecordingSink::parseError(const std::string& title, const std::string& text
 }
 
 void RecordingSink::scriptAnswers(std::initializer_list<bool> answers) {
-    answers_.insert(answers_.end(), answers.begin(), answers.end());
+    for (bool yes : answers) answers_.push_back(yes ? YesNoAnswer::Yes : YesNoAnswer::No);
 }
 
-bool RecordingSink::answer() {
-    if (answers_.empty()) return defaultAnswer_;
-    bool a = answers_.front();
+YesNoAnswer RecordingSink::answer() {
+    if (answers_.empty()) return defaultAnswer_ ? YesNoAnswer::Yes : YesNoAnswer::No;
+    const YesNoAnswer a = answers_.front();
     answers_.pop_front();
     return a;
 }

@@ -9,6 +9,10 @@ namespace halvern {
 
 enum class BoxIcon { Error, Warning, Information, Question };
 
+// The answer to a Yes/No question that the user may also put aside (Escape, or the box's close
+// button): neither Yes nor No, "not now".
+enum class YesNoAnswer { Yes, No, NotNow };
+
 // A help page of a program, shown by a box's Help button.
 struct HelpTopic {
     std::string program;
@@ -31,6 +35,11 @@ class MessageSink {
     // Questions: true for Yes (or OK).
     virtual bool askYesNo(const std::string& text, BoxIcon icon = BoxIcon::Question) = 0;
     virtual bool askOkCancel(const std::string& text, BoxIcon icon = BoxIcon::Question) = 0;
+    // A Yes/No box that tells a box put aside from No; a sink that cannot tell answers as
+    // askYesNo does.
+    virtual YesNoAnswer askYesNoOrNotNow(const std::string& text, BoxIcon icon) {
+        return askYesNo(text, icon) ? YesNoAnswer::Yes : YesNoAnswer::No;
+    }
     // OK, Cancel and a Help button that shows the topic and leaves the box open.
     virtual bool askOkCancelWithHelp(const std::string& text, BoxIcon icon, const HelpTopic& help) {
         (void)help;
@@ -59,11 +68,14 @@ class RecordingSink : public MessageSink {
     void infoWithHelp(const std::string& text, const HelpTopic& help) override;
     bool askYesNo(const std::string& text, BoxIcon icon = BoxIcon::Question) override;
     bool askOkCancel(const std::string& text, BoxIcon icon = BoxIcon::Question) override;
+    YesNoAnswer askYesNoOrNotNow(const std::string& text, BoxIcon icon) override;
     bool askOkCancelWithHelp(const std::string& text, BoxIcon icon, const HelpTopic& help) override;
     void beep() override;
     void parseError(const std::string& title, const std::string& text) override;
 
     void scriptAnswers(std::initializer_list<bool> answers);
+    // The next question is put aside; a plain Yes/No or OK/Cancel question takes that as No.
+    void scriptNotNow() { answers_.push_back(YesNoAnswer::NotNow); }
     void setDefaultAnswer(bool yes) { defaultAnswer_ = yes; }
 
     const std::vector<Entry>& entries() const { return entries_; }
@@ -73,10 +85,10 @@ class RecordingSink : public MessageSink {
     void clear() { entries_.clear(); }
 
   private:
-    bool answer();
+    YesNoAnswer answer();
 
     std::vector<Entry> entries_;
-    std::deque<bool> answers_;
+    std::deque<YesNoAnswer> answers_;
     bool defaultAnswer_ = true;
 };
 

@@ -1,6 +1,7 @@
 #include "QtMessageSink.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -40,15 +41,41 @@ QString CaptionOf(BoxIcon icon) {
     return {};
 }
 
-// Shows a modal box over the active window; returns the button chosen.
+// Notes a box put aside: Escape, or the close button of its title bar (a button's press closes
+// it without a close event). The box itself then answers with its escape button (No for a
+// Yes/No box), which cannot be told from a press of that button.
+class PutAsideWatch : public QObject {
+  public:
+    explicit PutAsideWatch(QMessageBox& box) : QObject(&box) { box.installEventFilter(this); }
+    bool putAside() const { return putAside_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) putAside_ = true;
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            putAside_ = true;
+        return false;
+    }
+
+  private:
+    bool putAside_ = false;
+};
+
+// Shows a modal box over the active window; returns the button chosen. With `putAside`, also
+// whether the box was put aside rather than answered.
 QMessageBox::StandardButton ShowBox(BoxIcon icon, const std::string& text,
                                     QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton) {
+                                    QMessageBox::StandardButton defaultButton,
+                                    bool* putAside = nullptr) {
     QMessageBox box(IconOf(icon), CaptionOf(icon), DisplayText(text), buttons,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto* watch = new PutAsideWatch(box);
+    const auto button = static_cast<QMessageBox::StandardButton>(box.exec());
+    if (putAside != nullptr) *putAside = watch->putAside();
+    return button;
 }
 
 }  // namespace
@@ -81,6 +108,14 @@ void QtMessageSink::infoWithHelp(const std::string& text, const HelpTopic& help)
 bool QtMessageSink::askYesNo(const std::string& text, BoxIcon icon) {
     return ShowBox(icon, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
            QMessageBox::Yes;
+}
+
+YesNoAnswer QtMessageSink::askYesNoOrNotNow(const std::string& text, BoxIcon icon) {
+    bool putAside = false;
+    const bool yes = ShowBox(icon, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                             &putAside) == QMessageBox::Yes;
+    if (putAside) return YesNoAnswer::NotNow;
+    return yes ? YesNoAnswer::Yes : YesNoAnswer::No;
 }
 
 bool QtMessageSink::askOkCancel(const std::string& text, BoxIcon icon) {

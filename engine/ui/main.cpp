@@ -7,6 +7,7 @@
 #include "AtomIcons.h"
 #include "EngineWindows.h"
 #include "ProgramEnd.h"
+#include "ProgramStart.h"
 #include "ScreenPlacement.h"
 #include "miscutil.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     auto main = halvern::CreateEngineWindows(session, halvern::ProgramDir(), splash);
     halvern::CentreOnScreen(main.get());
     halvern::EndProgramWithMainWindow(main.get());
-    main->show();
+    halvern::ShowMainWindow(main.get());
     splash->raise();
     return app.exec();
 }

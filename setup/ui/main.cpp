@@ -5,6 +5,7 @@
 #include "MainForm.h"
 #include "ProgramEnd.h"
 #include "ProgramIcon.h"
+#include "ProgramStart.h"
 #include "ScreenPlacement.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,6 @@ int main(int argc, char** argv) {
 
     velkor::TMainForm mainForm;
     halvern::EndProgramWithMainWindow(&mainForm);
-    mainForm.show();
+    halvern::ShowMainWindow(&mainForm);
     return QApplication::exec();
 }

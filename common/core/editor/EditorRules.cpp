@@ -23,7 +23,14 @@ bool SaveEditor(EditorFile& file, bool saveAs, EditorSaving& saving) {
 
 bool MayCloseEditor(const EditorFile& file, EditorSaving& saving, MessageSink& sink) {
     if (!file.modified) return true;
-    if (!sink.askYesNo(SaveChangesQuestion(file.fileName), BoxIcon::Warning)) return true;
+    switch (sink.askYesNoOrNotNow(SaveChangesQuestion(file.fileName), BoxIcon::Warning)) {
+        case YesNoAnswer::No:
+            return true;
+        case YesNoAnswer::NotNow:
+            return false;
+        case YesNoAnswer::Yes:
+            break;
+    }
     const std::optional<std::string> chosen = saving.chooseSaveName(file.fileName);
     return chosen && saving.writeFile(*chosen);
 }

@@ -35,8 +35,9 @@ class EditorSaving {
 bool SaveEditor(EditorFile& file, bool saveAs, EditorSaving& saving);
 
 // Whether a window may close. A changed window asks "Save changes to NAME?"; No closes it, Yes
-// runs the save dialog from the window's name and writes the file. A cancelled dialog or a
-// failed write keeps the window and its text, so the next close asks again.
+// runs the save dialog from the window's name and writes the file. A question put aside
+// (Escape), a cancelled dialog or a failed write keeps the window and its text, so the next
+// close asks again.
 bool MayCloseEditor(const EditorFile& file, EditorSaving& saving, MessageSink& sink);
 
 std::string SaveChangesQuestion(const std::string& fileName);

@@ -66,6 +66,17 @@ TEST(EditorRules, CloseCases) {
     }
 }
 
+TEST(EditorRules, QuestionPutAsideKeepsTheWindowWithoutSaving) {
+    const EditorFile file{"NEW0.TXT", true, true};
+    FakeSaving saving;
+    saving.answer = "/tmp/a.txt";
+    RecordingSink sink;
+    sink.scriptNotNow();
+    EXPECT_FALSE(MayCloseEditor(file, saving, sink));
+    EXPECT_TRUE(saving.asked.empty());
+    EXPECT_TRUE(saving.written.empty());
+}
+
 TEST(EditorRules, KeptWindowAsksAgainOnTheNextClose) {
     const EditorFile file{"UNTITLED.0", true, true};
     FakeSaving saving;  // Cancel

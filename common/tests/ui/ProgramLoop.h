@@ -41,21 +41,30 @@ class ProgramEndWiring {
     bool quitOnLast_;
 };
 
-// Presses `button` on the next message box once the event loop shows it, and keeps its text in
-// `asked`. Gives up after five seconds.
-inline void AnswerNextMessageBox(QMessageBox::StandardButton button, QString* asked = nullptr) {
+// Runs `act` on the next message box once the event loop shows it, until it returns true (it
+// acted on the box). Gives up after five seconds.
+inline void ActOnNextMessageBox(std::function<bool(QMessageBox&)> act) {
     auto* poll = new QTimer(qApp);
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, button, asked] {
+    QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box->button(button) == nullptr) return;
+        if (box == nullptr || !box->isVisible() || !act(*box)) return;
         poll->deleteLater();
         poll->stop();
-        if (asked != nullptr) *asked = box->text();
-        box->button(button)->click();
     });
     QTimer::singleShot(5000, poll, [poll] { poll->deleteLater(); });
     poll->start();
+}
+
+// Presses `button` on the next message box, and keeps its text in `asked`.
+inline void AnswerNextMessageBox(QMessageBox::StandardButton button, QString* asked = nullptr) {
+    ActOnNextMessageBox([button, asked](QMessageBox& box) {
+        QAbstractButton* pressed = box.button(button);
+        if (pressed == nullptr) return false;
+        if (asked != nullptr) *asked = box.text();
+        pressed->click();
+        return true;
+    });
 }
 
 // Runs the application's event loop, as main() does, with `start` as its first event. Returns

@@ -47,6 +47,15 @@ void Trigger(QWidget& window, const char* action) {
     window.findChild<QAction*>(QString::fromLatin1(action))->trigger();
 }
 
+// The main window shown, with one editor holding the unsaved text "kept".
+QPointer<halvern::TEditForm> ShowWithUnsavedEditor(TMainForm& w) {
+    w.show();
+    Trigger(w, "NewEdit");
+    QPointer<halvern::TEditForm> editor = w.editors().windows().back();
+    QTest::keyClicks(editor->EditWin, QStringLiteral("kept"));
+    return editor;
+}
+
 // Answers the main window's modal dialogs: the dialog shows, `script` works on it, and the
 // result it closed with is returned.
 template <typename Dialog>
@@ -223,10 +232,7 @@ class EditorHostingTest : public QObject {
         RealMessageBoxes boxes;
         TMainForm w;
         ProgramEndWiring wiring(&w);
-        w.show();
-        Trigger(w, "NewEdit");
-        QPointer<halvern::TEditForm> editor = w.editors().windows().back();
-        QTest::keyClicks(editor->EditWin, QStringLiteral("kept"));
+        QPointer<halvern::TEditForm> editor = ShowWithUnsavedEditor(w);
         const QString saved = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".txt");
         files_.script({saved.toStdString()});
 
@@ -235,6 +241,39 @@ class EditorHostingTest : public QObject {
         QCOMPARE(asked, QStringLiteral("Save changes to UNTITLED.0?"));
         QVERIFY(!w.isVisible() && (editor.isNull() || !editor->isVisible()));
         QCOMPARE(QFile::exists(saved), save);
+    }
+
+    // Escape, or the box's close button, at an editor's question puts the close aside: the
+    // program, the editor and its text stay; a later close with No ends the program.
+    void puttingTheEditorsQuestionAsideKeepsTheProgram_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close button") << false;
+    }
+    void puttingTheEditorsQuestionAsideKeepsTheProgram() {
+        QFETCH(bool, escape);
+        RealMessageBoxes boxes;
+        TMainForm w;
+        ProgramEndWiring wiring(&w);
+        QPointer<halvern::TEditForm> editor = ShowWithUnsavedEditor(w);
+
+        QString asked;
+        ActOnNextMessageBox([&](QMessageBox& box) {
+            asked = box.text();
+            if (escape)
+                QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Escape);
+            else
+                box.close();
+            return true;
+        });
+        QCOMPARE(RunProgramLoop([&w] { w.close(); }, 1000), -1);  // still running
+        QCOMPARE(asked, QStringLiteral("Save changes to UNTITLED.0?"));
+        QVERIFY(w.isVisible() && editor && editor->isVisible());
+        QCOMPARE(editor->EditWin->toPlainText(), QStringLiteral("kept"));
+        QVERIFY(editor->file().modified);
+
+        QCOMPARE(CloseProgramAnswering(w, QMessageBox::No, &asked), 0);
+        QCOMPARE(asked, QStringLiteral("Save changes to UNTITLED.0?"));
     }
 
     void batchTemplateOpensAsAnUnsavedPlainWindow() {
