@@ -65,7 +65,7 @@ class FakeBatchHost : public BatchHost {
     void jobStarting(int n, const std::string& label) override {
         events.push_back(BatchJobCaption(n, label));
     }
-    void runJob(const TEngineFileNames& files) override {
+    void runJob(const TEngineFileNames& files, const std::string&) override {
         events.push_back("run " + files.projectile);
         if (onRun) onRun(*this);
     }
@@ -132,6 +132,19 @@ TEST(BatchRunner, MissingInputEndsTheBatchAtThatJobAndIsNamed) {
         EXPECT_EQ(host.events.back(), "end");
         EXPECT_EQ(current.projectile, f.dir.file("b.prj"));  // names of the last job read
     }
+}
+
+// A batch file saved with a UTF-8 byte-order mark runs as without it; as UTF-16 it is refused.
+TEST(BatchRunner, AByteOrderMarkIsSkippedAndUtf16IsRefused) {
+    BatchFolder f;
+    FakeBatchHost host;
+    TEngineFileNames current = InitialEngineFileNames();
+    EXPECT_EQ(RunBatch(f.dir.write("a.bdf", "\xEF\xBB\xBF" + f.project("a")), current, host), 1);
+    EXPECT_EQ(host.events[1], "Ostrel 2.2 (batch item #1 Project a:)");
+    const std::string utf16 = f.dir.write("b.bdf", std::string("\xFF\xFEP\0", 4));
+    EXPECT_EQ(RunBatch(utf16, current, host), 0);
+    EXPECT_EQ(host.messages.texts().back(), "Error reading batch definition file.\r" + utf16 +
+                                                " is UTF-16 text: save it as plain text.");
 }
 
 TEST(BatchRunner, EmptyOrIncompleteFilesRunNothingBeyondTheirCompleteJobs) {

@@ -279,6 +279,23 @@ TEST(RunRefusals, OutputFilterThatDoesNotParseIsRefusedOnceBeforeTheRun) {
     }
 }
 
+// Line 11 is cut at 255 characters: an expression that parses after the cut is taken with a
+// warning, one that does not says in its error report that it was cut.
+TEST(RunRefusals, AnOutputFilterCutAt255CharactersSaysSo) {
+    const std::string kept = "[ke/ep > 20.0] & " + std::string(238, ' ');
+    for (const bool parses : {true, false}) {
+        SCOPED_TRACE(parses);
+        TestProject p;
+        p.run[2] = "8";
+        p.run[10] = (parses ? kept.substr(0, 15) : kept) + std::string(300, ' ') + "[rz > 0.0]";
+        p.simulate(true);
+        EXPECT_EQ(p.host.find("  Warning: output-filter expression cut at 255 characters") >= 0,
+                  parses);
+        const auto& boxes = p.host.messages.entries();
+        EXPECT_EQ(!boxes.empty() && boxes[0].text.ends_with(expr::kInputCutNote), !parses);
+    }
+}
+
 // Impact lines are checked after the parameter report (where the impact file is opened) and
 // before anything is created or allocated.
 TEST(ImpactRefusals, EveryLineHoldsThreeFiniteNumbersAndAHeightAboveTheSurface) {
