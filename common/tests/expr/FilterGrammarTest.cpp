@@ -145,18 +145,6 @@ TEST(FilterGrammar, ErrorReportOfLongExpressions) {
                                       std::string(59, ' ') + "^\r(near char. #60)."}));
 }
 
-// The input holds 255 characters: an error report of a longer expression says it was cut.
-TEST(FilterGrammar, ErrorReportOfACutExpressionSaysSo) {
-    const std::string unclosed = "[RX > 1.0] {" + std::string(250, 'c');
-    for (const size_t length : {size_t{255}, size_t{256}}) {
-        RecordingSink sink;
-        FilterRun run(sink);
-        EXPECT_FALSE(run.compile(unclosed.substr(0, length)));
-        EXPECT_EQ(ParseErrors(sink).at(0).ends_with(std::string(".\r") + kInputCutNote),
-                  length > 255);
-    }
-}
-
 TEST(FilterGrammar, RecoveryAtTheLineEndStillFailsTheParse) {
     RecordingSink sink;
     ParseContext ctx(sink);

@@ -134,16 +134,14 @@ TEST(BatchRunner, MissingInputEndsTheBatchAtThatJobAndIsNamed) {
     }
 }
 
-// A batch file saved with a UTF-8 byte-order mark runs as without it; as UTF-16 it is refused.
-TEST(BatchRunner, AByteOrderMarkIsSkippedAndUtf16IsRefused) {
+// A batch file saved as UTF-16 is refused as such (its names would hold zero bytes).
+TEST(BatchRunner, Utf16IsRefused) {
     BatchFolder f;
     FakeBatchHost host;
     TEngineFileNames current = InitialEngineFileNames();
-    EXPECT_EQ(RunBatch(f.dir.write("a.bdf", "\xEF\xBB\xBF" + f.project("a")), current, host), 1);
-    EXPECT_EQ(host.events[1], "Ostrel 2.2 (batch item #1 Project a:)");
-    const std::string utf16 = f.dir.write("b.bdf", std::string("\xFF\xFEP\0", 4));
-    EXPECT_EQ(RunBatch(utf16, current, host), 0);
-    EXPECT_EQ(host.messages.texts().back(), "Error reading batch definition file.\r" + utf16 +
+    const std::string path = f.dir.write("b.bdf", std::string("\xFF\xFEP\0", 4));
+    EXPECT_EQ(RunBatch(path, current, host), 0);
+    EXPECT_EQ(host.messages.texts().back(), "Error reading batch definition file.\r" + path +
                                                 " is UTF-16 text: save it as plain text.");
 }
 

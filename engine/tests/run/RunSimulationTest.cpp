@@ -226,6 +226,7 @@ TEST(RunSimulation, FilesThatCannotBeUsedEndTheRun) {
 // input before the run read it; two outputs that are one file, or an output that is the batch
 // definition file, lost one of them.
 TEST(RunSimulation, OutputThatIsAnotherFileOfTheRunIsRefusedBeforeAnythingIsWritten) {
+    const std::string kDynamicsFile = "dynamical variables output file";
     const struct {
         void (*change)(TestProject&, TRunFileNames&);
         std::string what, name, other;
@@ -233,7 +234,6 @@ TEST(RunSimulation, OutputThatIsAnotherFileOfTheRunIsRefusedBeforeAnythingIsWrit
         {[](TestProject& p, TRunFileNames& n) { n.dynamics = p.path(".imp"); },
          "dynamical variables", "<.imp>", "run's impact file"},
         {[](TestProject& p, TRunFileNames& n) {
-             p.globals.Options.RecordInitial = 1;
              n.initialConditions = p.folder.file("./sub/../cu.trg");
          },
          "initial conditions", "<dir>/./sub/../cu.trg", "run's target file"},
@@ -249,21 +249,17 @@ TEST(RunSimulation, OutputThatIsAnotherFileOfTheRunIsRefusedBeforeAnythingIsWrit
          },
          "inelastic", "<.inl>", "run's inelastic file"},
         {[](TestProject& p, TRunFileNames& n) {
-             p.globals.Options.RecordInitial = 1;
-             n.initialConditions = n.dynamics = p.folder.file("same.osl");
+             n.initialConditions = n.dynamics = p.path(".osl");
          },
-         "initial conditions", "<dir>/same.osl", "dynamical variables output file"},
-        {[](TestProject& p, TRunFileNames& n) {  // a link to a file not made yet
-             p.globals.Options.RecordInitial = 1;
+         "initial conditions", "<.osl>", kDynamicsFile},
+        {[](TestProject&, TRunFileNames& n) {  // a link to a file not made yet
              fs::create_symlink("dynvars.osl", n.initialConditions);
          },
-         "initial conditions", "<dir>/inivars.osl", "dynamical variables output file"},
+         "initial conditions", "<dir>/inivars.osl", kDynamicsFile},
         {[](TestProject& p, TRunFileNames& n) {
-             p.globals.Options.RecordInitial = 1;
-             p.folder.write("dynvars.osl", "old records");
-             fs::create_hard_link(n.dynamics, n.initialConditions);
+             fs::create_hard_link(p.folder.write("dynvars.osl", "old"), n.initialConditions);
          },
-         "initial conditions", "<dir>/inivars.osl", "dynamical variables output file"},
+         "initial conditions", "<dir>/inivars.osl", kDynamicsFile},
         {[](TestProject& p, TRunFileNames& n) {
              p.rs.batchDefinitionFile = p.folder.write("cu.bdf", "jobs");
              n.dynamics = p.folder.file("./cu.bdf");
@@ -273,6 +269,7 @@ TEST(RunSimulation, OutputThatIsAnotherFileOfTheRunIsRefusedBeforeAnythingIsWrit
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + " " + c.other);
         TestProject p;
+        p.globals.Options.RecordInitial = 1;
         TRunFileNames names = p.names();
         c.change(p, names);
         p.write();
