@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "FileSafety.h"
 #include "ShortString.h"
@@ -60,6 +61,23 @@ bool CopyBytes(int from, int to, uint64_t begin, uint64_t end) {
     return true;
 }
 
+// Why the scratch file of a destination whose folder cannot be written could not be made in the
+// temporary folder ("" when that folder looks usable).
+std::string TemporaryFolderFault(const std::string& folder, const std::string& temporary) {
+    struct stat info {};
+    const bool exists = ::stat(temporary.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (exists && FolderWritable(temporary)) return "";
+    // A relative name's folder is named as the user finds it, not as ".".
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    std::string shown = ec ? folder : absolute.lexically_normal().string();
+    if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+    return "The folder " + shown + " cannot be written and " +
+           (exists ? "neither can the temporary folder " + temporary
+                   : "the temporary folder " + temporary + " does not exist") +
+           ": set TMPDIR to a folder you may write.";
+}
+
 bool MayWrite(const std::string& path, const struct stat& info) {
     // access(2) answers yes to root for any file: a file without a write bit is refused as well.
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
@@ -92,6 +110,7 @@ bool ReplacingFile::open(const std::string& target) {
     existed_ = false;
     device_ = false;
     written_ = 0;
+    scratchFolder_.clear();
     if (target.empty()) return fail(WriteFault::Create);
     target_ = ResolveLinks(target);
 
@@ -115,7 +134,8 @@ bool ReplacingFile::open(const std::string& target) {
 bool ReplacingFile::openTemporary(bool inPlace) {
     const std::string folder = FolderOf(target_);
     if (inPlace) {
-        fd_ = CreateAnonymousFile(FolderWritable(folder) ? folder : TemporaryFolder());
+        if (!FolderWritable(folder)) scratchFolder_ = TemporaryFolder();
+        fd_ = CreateAnonymousFile(scratchFolder_.empty() ? folder : scratchFolder_);
         mode_ = Mode::InPlace;
     } else {
         // Without a name until commit, so that a process that dies leaves nothing behind.
@@ -296,8 +316,10 @@ std::string ReplacingFile::failureNote() const {
             return existed_ && !device_ ? name_ + " was left as it was." : "";
         case WriteFault::Damaged:
             return name_ + " was written in place and may be damaged.";
-        case WriteFault::None:
         case WriteFault::Create:
+            return scratchFolder_.empty() ? ""
+                                          : TemporaryFolderFault(FolderOf(target_), scratchFolder_);
+        case WriteFault::None:
             break;
     }
     return "";

@@ -90,6 +90,7 @@ class ReplacingFile {
     std::string name_;       // as given
     std::string target_;     // links resolved
     std::string temp_;       // the named temporary file of Mode::Rename
+    std::string scratchFolder_;  // the temporary folder, when the destination's cannot be written
     bool nameless_ = false;  // Mode::Rename's file has no name before commit
     Mode mode_ = Mode::Closed;
     WriteFault fault_ = WriteFault::None;

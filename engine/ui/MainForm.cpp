@@ -42,9 +42,14 @@ constexpr int kIdleMilliseconds = 1000;
 const QString kRunningHint = QStringLiteral("Halt simulation.");
 const QString kBatchHint = QStringLiteral("Abort current batch job.");
 
-void RunProject(EngineHost& host, EngineGlobals& globals, const TEngineFileNames& f, bool batch) {
+void RunProject(EngineHost& host, EngineGlobals& globals, const TEngineFileNames& f,
+                const std::string& batchFile) {
+    if (!batchFile.empty()) {
+        RunBatchJob(f, batchFile, globals, host);
+        return;
+    }
     RunSimulation(f.projectile, f.target, f.model, f.run, f.impact, f.inelastic,
-                  f.initialConditions, f.dynamics, f.inelasticEvents, batch, globals, host);
+                  f.initialConditions, f.dynamics, f.inelasticEvents, false, globals, host);
 }
 
 bool StartDetached(const std::string& program) {
@@ -426,7 +431,7 @@ void TMainForm::SpeedButton1Click() {
         TMainForm* form;
         ~Restore() { form->leaveRunning(); }
     } restore{this};
-    runProject_(*this, session_.globals, session_.files, false);
+    runProject_(*this, session_.globals, session_.files, {});
     if (closeConfirmed_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -440,7 +445,7 @@ void TMainForm::jobStarting(int jobNumber, const std::string& label) {
     setStatus(QStringLiteral("Running in batch mode"));
 }
 
-void TMainForm::runJob(const TEngineFileNames& files) {
+void TMainForm::runJob(const TEngineFileNames& files, const std::string& batchFile) {
     struct Restore {
         TMainForm* form;
         ~Restore() {
@@ -448,7 +453,7 @@ void TMainForm::runJob(const TEngineFileNames& files) {
             form->leaveRunning();
         }
     } restore{this};
-    if (runProject_) runProject_(*this, session_.globals, files, true);
+    if (runProject_) runProject_(*this, session_.globals, files, batchFile);
 }
 
 // The ready state is restored as the run returns (also when it throws).

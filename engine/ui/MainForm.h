@@ -25,9 +25,11 @@ class TOutfileDlg;
 class TGraph;
 class TOptionsDlg;
 
-// One run of the core: the six input and three output names, and the batch flag.
-using RunProjectFunction = std::function<void(EngineHost& host, EngineGlobals& globals,
-                                              const TEngineFileNames& files, bool batch)>;
+// One run of the core: the six input and three output names, and the batch definition file of a
+// batch job ("" for the Run command).
+using RunProjectFunction =
+    std::function<void(EngineHost& host, EngineGlobals& globals, const TEngineFileNames& files,
+                       const std::string& batchFile)>;
 
 class TMainForm : public QMainWindow, public EngineHost, public BatchHost {
     Q_OBJECT
@@ -57,7 +59,7 @@ class TMainForm : public QMainWindow, public EngineHost, public BatchHost {
     // BatchHost.
     void batchStarting() override;
     void jobStarting(int jobNumber, const std::string& label) override;
-    void runJob(const TEngineFileNames& files) override;
+    void runJob(const TEngineFileNames& files, const std::string& batchFile) override;
     void jobEnded() override;
     void batchEnded() override;
 

@@ -12,6 +12,7 @@
 #include "FileNameBox.h"
 #include "GuardedSlot.h"
 #include "UiSink.h"
+#include "input/OutputClash.h"
 
 namespace halvern {
 
@@ -70,9 +71,16 @@ void TOutfileDlg::selectRow(int row) {
 }
 
 void TOutfileDlg::BitBtn1Click() {
-    names_.initialConditions = boxes_[0];
-    names_.dynamics = boxes_[1];
-    names_.inelasticEvents = boxes_[2];
+    TEngineFileNames chosen = names_;
+    chosen.initialConditions = boxes_[0];
+    chosen.dynamics = boxes_[1];
+    chosen.inelasticEvents = boxes_[2];
+    // Two outputs that are one file would lose the records of one: the run would refuse them.
+    if (const auto clash = FindOutputClash(DialogOutputs(chosen), {})) {
+        UiSink().error(OutputClashText(*clash));
+        return;
+    }
+    names_ = chosen;
     accept();
 }
 

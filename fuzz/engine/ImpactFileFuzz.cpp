@@ -1,13 +1,16 @@
-// The impact-point file: the check before allocation and the line reader of the impact loop,
-// which must agree on every line.
+// The impact-point file, loaded as the run loads it: the check before allocation and the line
+// reader of the impact loop, which must agree on every line.
 #include <cstdlib>
 
 #include "FuzzFiles.h"
 #include "input/ImpactFile.h"
+#include "input/InputText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace halvern;
-    const TextReader file{std::string(fuzz::AsText(data, size))};
+    TextReader file;
+    if (!OpenInputText(file, fuzz::WriteScratchFile("fuzz.imp", fuzz::AsText(data, size))))
+        return 0;
     RecordingHost host;
     const bool accepted = CheckImpactFile(file, "fuzz.imp", host);
     TextReader in = file;

@@ -160,10 +160,8 @@ class BatchRunningHost : public halvern::BatchHost {
     halvern::EngineFlags& flags() override { return host.engineFlags; }
     void batchStarting() override {}
     void jobStarting(int, const std::string&) override {}
-    void runJob(const halvern::TEngineFileNames& f) override {
-        halvern::RunSimulation(f.projectile, f.target, f.model, f.run, f.impact, f.inelastic,
-                               f.initialConditions, f.dynamics, f.inelasticEvents, true, globals,
-                               host);
+    void runJob(const halvern::TEngineFileNames& f, const std::string& batchFile) override {
+        halvern::RunBatchJob(f, batchFile, globals, host);
     }
     void jobEnded() override {}
     void batchEnded() override {}

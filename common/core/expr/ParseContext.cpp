@@ -34,6 +34,7 @@ std::string UpCaseStr(std::string_view source) {
 
 void SetInput(ParseContext& ctx, std::string_view expression) {
     ctx.yyinput = CutTo(UpCaseStr(expression), kMaxInputLength);
+    ctx.inputCut = expression.size() > kMaxInputLength;
 }
 
 char GetChar(ParseContext& ctx) {
@@ -83,7 +84,10 @@ std::string ErrorReportText(std::string_view message, std::string_view line, int
 
 void ReportError(ParseContext& ctx, std::string_view message) {
     if (ctx.firstErrorColumn == 0) ctx.firstErrorColumn = ctx.yycolno;
-    ctx.sink->parseError(kParseErrorTitle, ErrorReportText(message, ctx.yyline, ctx.yycolno));
+    std::string text = ErrorReportText(message, ctx.yyline, ctx.yycolno);
+    // Not all the user wrote was parsed: the error may come of the cut.
+    if (ctx.inputCut) text += std::string("\r") + kInputCutNote;
+    ctx.sink->parseError(kParseErrorTitle, text);
     ctx.ParseFailed = true;
 }
 

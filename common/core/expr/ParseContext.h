@@ -34,6 +34,7 @@ struct ParseContext {
 
     MessageSink* sink;
     std::string yyinput;  // the upper-cased expression to scan
+    bool inputCut = false;  // the expression given was longer than `yyinput` holds
     std::string yyline;   // copy of `yyinput` taken when the line is loaded; shown in reports
     int yylineno = 0;     // lines loaded since ResetLexer (0 or 1)
     int yycolno = 1;      // 1 + characters taken from the line; a character given back counts -1
@@ -61,7 +62,8 @@ void ResetLexer(ParseContext& ctx);
 // Every letter a..z upper-cased.
 std::string UpCaseStr(std::string_view source);
 
-// Stores the expression as the scanner's input: upper-cased, cut to 255 characters.
+// Stores the expression as the scanner's input: upper-cased, cut to 255 characters (and then
+// every error report says so).
 void SetInput(ParseContext& ctx, std::string_view expression);
 
 // Next character of the input; the line end (10) closes the line, 0 is the end of input.
@@ -72,6 +74,9 @@ void UngetChar(ParseContext& ctx, char c);
 // The report of a scanner or parser error: "Error type: ", the message, the line, a caret line
 // under the error column (only for lines shorter than 110 characters) and "(near char. #n).".
 std::string ErrorReportText(std::string_view message, std::string_view line, int colno);
+
+// The report's last line when the expression was cut to fit the input.
+inline constexpr char kInputCutNote[] = "The expression was cut at 255 characters.";
 
 // Shows the report for the current column in the parse-error dialog and sets `ParseFailed`.
 // The parse goes on.

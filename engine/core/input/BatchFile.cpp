@@ -3,6 +3,7 @@
 #include "FileSafety.h"
 #include "ShortString.h"
 #include "TextReader.h"
+#include "input/InputText.h"
 #include "miscutil.h"
 
 namespace halvern {
@@ -87,7 +88,7 @@ int RunBatch(const std::string& path, TEngineFileNames& current, BatchHost& host
 
     host.batchStarting();
     std::string bytes;
-    const bool readOk = ReadFileBytes(path, bytes);
+    const bool readOk = ReadInputText(path, bytes);
     std::vector<TBatchJob> jobs;
     if (readOk) {
         jobs = ParseBatchDefinition(bytes);
@@ -110,13 +111,13 @@ int RunBatch(const std::string& path, TEngineFileNames& current, BatchHost& host
         }
         ++run;
         host.jobStarting(run, job.label);
-        host.runJob(current);
+        host.runJob(current, path);
         host.jobEnded();
         if (host.flags().StopTrajectory && sink.askYesNo("Abort remaining batch jobs?")) break;
     }
 
     host.batchEnded();
-    if (!readOk) ShowError(sink, "Error reading batch definition file.");
+    if (!readOk) ShowError(sink, InputFailureText("Error reading batch definition file.", path));
     return run;
 }
 

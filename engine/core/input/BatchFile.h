@@ -31,8 +31,8 @@ class BatchHost {
     virtual void batchStarting() = 0;
     // Running state, caption "Ostrel 2.2 (batch item #n label)", status "Running in batch mode".
     virtual void jobStarting(int jobNumber, const std::string& label) = 0;
-    // The job's run, with the batch flag set.
-    virtual void runJob(const TEngineFileNames& files) = 0;
+    // The job's run, with the batch flag set, read from the batch definition file `batchFile`.
+    virtual void runJob(const TEngineFileNames& files, const std::string& batchFile) = 0;
     // Ready state again.
     virtual void jobEnded() = 0;
     // Caption "Ostrel 2.2".
@@ -51,7 +51,8 @@ std::string BatchJobNotFoundText(int jobNumber, const std::string& label,
 // them (the extension in any case) and become, with its output names as written, the current
 // file names as the job is read. A job whose projectile, impact, run, target or model file is
 // missing ends the batch; a job whose run fails goes on to the next job unless the user stepped
-// or aborted and asks to stop. Returns the number of jobs run.
+// or aborted and asks to stop. The file is read as the input files are (InputText). Returns the
+// number of jobs run.
 int RunBatch(const std::string& path, TEngineFileNames& current, BatchHost& host);
 
 }  // namespace halvern

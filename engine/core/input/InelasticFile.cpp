@@ -6,6 +6,7 @@
 #include "Colours.h"
 #include "TextReader.h"
 #include "input/InputChecks.h"
+#include "input/InputText.h"
 
 namespace halvern {
 
@@ -77,8 +78,8 @@ bool ReadInelasticFile(const std::string& name, TInelasticParameters& params,
                        TSimulationOptions& options, EngineHost& host) {
     params = TInelasticParameters{};
     TextReader in;
-    if (!in.open(name) || in.eof()) {
-        host.sink().error("Inelastic file not found: " + name);
+    if (!OpenInputText(in, name) || in.eof()) {
+        host.sink().error(InputFailureText("Inelastic file not found: " + name, name));
         return false;
     }
 

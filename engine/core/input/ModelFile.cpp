@@ -6,6 +6,7 @@
 #include "TextReader.h"
 #include "Units.h"
 #include "input/InputChecks.h"
+#include "input/InputText.h"
 #include "miscutil.h"
 #include "potentials/MorseTable.h"
 
@@ -92,8 +93,9 @@ bool CheckModelValues(const TModelParameters& m, const TSimulationOptions& o,
 bool ReadModelFile(const std::string& fileName, const TModelFileInputs& inputs, TModelParameters& m,
                    TPairPotentials& potentials, EngineHost& host) {
     TextReader r;
-    if (!r.open(fileName)) {
+    if (!OpenInputText(r, fileName)) {
         LogLine(host, "  Cannot open " + fileName + " ...Aborting", colour::Red);
+        LogInputFileNote(host, fileName);
         return false;
     }
     bool ok = true;
@@ -136,7 +138,7 @@ bool ReadModelFile(const std::string& fileName, const TModelFileInputs& inputs, 
 
 bool ReadModelFileAhead(const std::string& fileName, TModelParameters& model) {
     TextReader r;
-    if (!r.open(fileName)) return false;
+    if (!OpenInputText(r, fileName)) return false;
     ReadModelValues(r, model);
     return !r.failed();
 }

@@ -1,8 +1,8 @@
 #include "input/ProjectileFile.h"
 
-#include "FileSafety.h"
 #include "TextReader.h"
 #include "input/InputChecks.h"
+#include "input/InputText.h"
 #include "input/TargetFile.h"
 
 namespace halvern {
@@ -10,12 +10,12 @@ namespace halvern {
 void ReportUnreadableFile(const std::string& fileName, EngineHost& host) {
     LogLine(host, "  ++++ Error ++++", colour::Red);
     LogLine(host, "  File (" + fileName + ") could not be read or has wrong format.", colour::Red);
-    if (IsNotRegularFile(fileName)) LogLine(host, "  " + NotRegularFileText(fileName), colour::Red);
+    LogInputFileNote(host, fileName);
 }
 
 int32_t ReadProjectileFile(const std::string& fileName, TProjectileData& data, EngineHost& host) {
     TextReader reader;
-    const bool opened = reader.open(fileName);
+    const bool opened = OpenInputText(reader, fileName);
     data.Energy = static_cast<double>(reader.readReal());
     data.Z = reader.readInt();
     data.Mass = static_cast<double>(reader.readReal());

@@ -7,13 +7,12 @@
 #include "TextReader.h"
 #include "Units.h"
 #include "input/InputChecks.h"
+#include "input/InputText.h"
 #include "miscutil.h"
 
 namespace halvern {
 
 namespace {
-
-constexpr size_t kFilterExpressionLength = 255;
 
 double DegreesToRadians(double degrees) {
     return degrees * 2.0 * std::numbers::pi / 360.0;
@@ -68,8 +67,8 @@ RawRunValues ReadRunValues(TextReader& r, TRunParameters& p) {
     r.skipLine();
     p.PartnerLimit = r.readInt();
     r.skipLine();
-    p.FilterExpression = r.readString(kFilterExpressionLength);
-    r.skipLine();
+    // Whole, so that the filter can tell when it had to cut it.
+    p.FilterExpression = r.readLine();
     return raw;
 }
 
@@ -171,12 +170,13 @@ int32_t ReadRunFile(const std::string& fileName, TRunParameters& p, EngineHost& 
     int32_t result = 0;
 
     TextReader reader;
-    const bool opened = reader.open(fileName);
+    const bool opened = OpenInputText(reader, fileName);
     p = TRunParameters{};
     const RawRunValues raw = ReadRunValues(reader, p);
     const bool readWhole = opened && !reader.failed();
     if (!readWhole) {
         LogParameterError(host, "  Format error in .RUN file");
+        LogInputFileNote(host, fileName);
         result = 1;
     }
 

@@ -22,7 +22,7 @@ struct TRunParameters {
     double TMin = 0;              // time before termination tests begin, s
     double CutOff = 0;            // potential cut-off radius Rc, m
     int32_t PartnerLimit = 0;     // collision partners per particle
-    std::string FilterExpression;  // at most 255 characters
+    std::string FilterExpression;  // line 11 as read; the filter takes 255 characters of it
 };
 
 // The largest partner limit the engine accepts.

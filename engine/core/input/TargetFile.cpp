@@ -10,6 +10,7 @@
 #include "TextReader.h"
 #include "Units.h"
 #include "input/InputChecks.h"
+#include "input/InputText.h"
 
 namespace halvern {
 
@@ -138,8 +139,8 @@ bool CheckAtom(EngineHost& host, const std::string& fileName, int32_t line, cons
 
 int32_t CountTargetLines(const std::string& fileName, MessageSink& sink) {
     TextReader reader;
-    if (!reader.open(fileName)) {
-        sink.error(OpenFailureText("Cannot open Target file:\r" + fileName, fileName));
+    if (!OpenInputText(reader, fileName)) {
+        sink.error(InputFailureText("Cannot open Target file:\r" + fileName, fileName));
         return 0;
     }
     int32_t lines = 0;
@@ -155,7 +156,7 @@ int32_t CountTargetLines(const std::string& fileName, MessageSink& sink) {
 
 bool CheckTargetAtoms(const std::string& fileName, int32_t N, EngineHost& host) {
     TextReader r;
-    if (!r.open(fileName)) return true;
+    if (!OpenInputText(r, fileName)) return true;
     AtomPlaces places(N);
     for (int32_t i = 1; i <= N && !r.failed(); ++i) {
         const TTargetLine t = ReadTargetValues(r);
@@ -169,7 +170,7 @@ bool CheckTargetAtoms(const std::string& fileName, int32_t N, EngineHost& host) 
 bool ReadTargetAtoms(const std::string& targetFile, int32_t N, TParticleArrays& p, EngineHost& host,
                      const std::function<bool(int32_t)>& atomRead) {
     TextReader r;
-    if (!r.open(targetFile)) {
+    if (!OpenInputText(r, targetFile)) {
         host.sink().error(FormatErrorText(1));
         return false;
     }

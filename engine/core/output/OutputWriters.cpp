@@ -44,6 +44,7 @@ bool CheckedOutputFile::create(const std::string& path, EngineHost* host) {
     written_ = 0;
     failed_ = false;
     reported_ = false;
+    created_ = StampOf(path);
     if (!file_.open(path)) fail("  Cannot create output file: ");
     return !failed_;
 }
@@ -184,7 +185,8 @@ bool OutputFilteredRecords(TRecordOutput& out, int32_t index, int32_t run, doubl
 bool SetFilterExpression(const std::string& text, TOutputFilter& filter, MessageSink& sink) {
     filter.expression = CutTo(expr::UpCaseStr(text), expr::kMaxInputLength);
     filter.run = std::make_shared<expr::FilterRun>(sink);
-    return filter.run->compile(filter.expression);
+    // The whole text, so that an error report can say where it was cut.
+    return filter.run->compile(text);
 }
 
 void ReportFilterErrors(EngineHost& host, const TOutputFilter& filter) {

@@ -12,6 +12,7 @@
 #include "ReplacingFile.h"
 #include "dynamics/ParticleArrays.h"
 #include "host/EngineHost.h"
+#include "output/DestinationStamp.h"
 #include "output/PendingOutput.h"
 
 namespace halvern {
@@ -54,6 +55,8 @@ class CheckedOutputFile {
     const std::string& name() const { return name_; }
     // What became of the file after a failure ("" when there is nothing to add).
     std::string failureNote() const { return file_.failureNote(); }
+    // True when another program made, replaced or rewrote the destination since create().
+    bool writtenElsewhere() const { return WrittenBetween(created_, StampOf(name_)); }
 
   private:
     void fail(const char* text);
@@ -61,6 +64,7 @@ class CheckedOutputFile {
 
     ReplacingFile file_;
     std::string name_;
+    DestinationStamp created_;
     const char* failure_ = nullptr;
     EngineHost* host_ = nullptr;
     int64_t written_ = 0;

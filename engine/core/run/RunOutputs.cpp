@@ -31,11 +31,27 @@ bool CreateOutputFile(TRunState& rs, CheckedOutputFile& file, const std::string&
     return true;
 }
 
+// Another program wrote the destination while the run went on (another engine run with the
+// same outputs): the run's whole version replaces it as the user's last run, but the user must
+// know that the other version is gone. A batch goes on without a box; its log says it.
+void ReportWrittenElsewhere(TRunState& rs, const std::string& name) {
+    Log(rs,
+        "  Warning: another program wrote this output file while the run went on:", colour::Red);
+    Log(rs, "  " + name, colour::Red);
+    Log(rs, "  The run's records have replaced what it wrote.", colour::Red);
+    if (!rs.batch) rs.host->sink().warning(WrittenElsewhereText(name));
+}
+
 std::array<CheckedOutputFile*, 3> OutputsOf(TRunState& rs) {
     return {&rs.inelasticEventsFile, &rs.dynamicsFile, &rs.initialConditionsFile};
 }
 
 }  // namespace
+
+std::string WrittenElsewhereText(const std::string& name) {
+    return name + " was written by another program while this run went on." +
+           "\rThe run's records have replaced what it wrote.";
+}
 
 std::string RunOutputFailedText(const std::string& name) {
     return "Error writing output file: " + name +
@@ -83,7 +99,12 @@ void FinishRunOutputs(TRunState& rs) {
     }
     if (rs.initialConditions.empty()) initial.discard();
     for (CheckedOutputFile* file : OutputsOf(rs)) {
-        if (!file->isOpen() || file->commit()) continue;
+        if (!file->isOpen()) continue;
+        const bool writtenElsewhere = file->writtenElsewhere();
+        if (file->commit()) {
+            if (writtenElsewhere) ReportWrittenElsewhere(rs, file->name());
+            continue;
+        }
         rs.host->sink().error(
             WriteFailureText("Error writing output file: " + file->name(), file->failureNote()));
     }

@@ -7,7 +7,9 @@
 #include "input/InelasticFile.h"
 #include "input/InputChecks.h"
 #include "input/InputFileNames.h"
+#include "input/InputText.h"
 #include "input/ModelFile.h"
+#include "input/OutputClash.h"
 #include "input/ProjectileFile.h"
 #include "input/RunFile.h"
 #include "input/TargetFile.h"
@@ -51,45 +53,40 @@ void ResetRunTotals(TRunState& rs) {
 }
 
 // An output file that is one of the run's inputs (by any spelling or through a link) would be
-// emptied before it is read: refused before anything is read or created. Only the outputs that
-// the options let the run write are compared, with the inputs it reads.
-bool RefuseOutputThatIsAnInput(TRunState& rs) {
+// emptied before it is read; two outputs that are one file, or an output that is the batch
+// definition file, would lose one of them. Refused before anything is read or created. Only the
+// outputs that the options let the run write are compared, with the inputs it reads.
+bool RefuseOutputsThatClash(TRunState& rs) {
     const TRunFileNames& f = rs.files;
     const TSimulationOptions& o = rs.options;
-    struct Named {
-        const std::string* name;
-        const char* what;
-    };
-    std::vector<Named> inputs = {{&f.projectile, "projectile"},
-                                 {&f.target, "target"},
-                                 {&f.model, "model"},
-                                 {&f.run, "run"},
-                                 {&f.impact, "impact"}};
-    if (InelasticModelSelected(o)) inputs.push_back({&f.inelastic, "inelastic"});
-    std::vector<Named> outputs = {{&f.dynamics, "dynamical variables"}};
-    if (o.RecordInitial) outputs.push_back({&f.initialConditions, "initial conditions"});
+    std::vector<TRoleFile> others = {{f.projectile, "run's projectile file"},
+                                     {f.target, "run's target file"},
+                                     {f.model, "run's model file"},
+                                     {f.run, "run's run file"},
+                                     {f.impact, "run's impact file"}};
+    if (InelasticModelSelected(o)) others.push_back({f.inelastic, "run's inelastic file"});
+    others.push_back({rs.batchDefinitionFile, "batch definition file"});
+    std::vector<TRoleFile> outputs = {{f.dynamics, "dynamical variables"}};
+    if (o.RecordInitial) outputs.push_back({f.initialConditions, "initial conditions"});
     if ((o.OenRobinsonModel || o.ShapiroTombrelloModel) && o.RecordInelastic)
-        outputs.push_back({&f.inelasticEvents, "inelastic"});
-    for (const Named& out : outputs)
-        for (const Named& in : inputs)
-            if (SameFile(*out.name, *in.name)) {
-                rs.host->sink().error("Cannot create " + std::string(out.what) + " output file: " +
-                                      *out.name + "\r(it is the run's " + in.what + " file).");
-                Log(rs,
-                    "  Aborted: the " + std::string(out.what) + " output file is the run's " +
-                        in.what + " file:",
-                    colour::Red);
-                Log(rs, "  " + *out.name, colour::Red);
-                return true;
-            }
-    return false;
+        outputs.push_back({f.inelasticEvents, "inelastic"});
+    const std::optional<TOutputClash> clash = FindOutputClash(outputs, others);
+    if (!clash) return false;
+    rs.host->sink().error(OutputClashText(*clash));
+    for (const std::string& line : OutputClashLogLines(*clash)) Log(rs, line, colour::Red);
+    return true;
 }
 
 // The output-filter expression is compiled once, before the report; an expression that does
 // not parse refuses the run (its parser has shown where). Without sampling it is never used.
 bool CompileOutputFilter(TRunState& rs) {
     if (rs.run.OutputOption != kUserProgrammedOutput || rs.run.SampleMode == 0) return true;
-    if (SetFilterExpression(rs.run.FilterExpression, rs.outputFilter, rs.host->sink())) return true;
+    if (SetFilterExpression(rs.run.FilterExpression, rs.outputFilter, rs.host->sink())) {
+        // What was cut may have changed what the expression selects.
+        if (rs.run.FilterExpression.size() > rs.outputFilter.expression.size())
+            Log(rs, "  Warning: output-filter expression cut at 255 characters", colour::Red);
+        return true;
+    }
     ReportBadValue(*rs.host, "Output-filter expression", "(output option 8)", 11, rs.files.run,
                    "does not parse");
     return false;
@@ -143,7 +140,7 @@ void RunSimulationSteps(const TRunFileNames& names, bool batch, TRunState& rs) {
     const TRunFileNames& f = rs.files;
 
     ResetRunTotals(rs);
-    if (RefuseOutputThatIsAnInput(rs)) return;
+    if (RefuseOutputsThatClash(rs)) return;
 
     if (InelasticModelSelected(rs.options) && !ReadInelasticFile(f.inelastic, rs)) {
         sink.error("Error in inelastic losses parameters.");
@@ -175,8 +172,13 @@ void RunSimulationSteps(const TRunFileNames& names, bool batch, TRunState& rs) {
         return;
     }
 
-    if (!rs.impactFile.open(f.impact)) {
-        Log(rs, "  File not found: " + f.impact, colour::Red);
+    if (!OpenInputText(rs.impactFile, f.impact)) {
+        if (InputFileNote(f.impact).empty()) {
+            Log(rs, "  File not found: " + f.impact, colour::Red);
+        } else {
+            Log(rs, "  ++++ Error ++++", colour::Red);
+            LogInputFileNote(host, f.impact);
+        }
         return;
     }
     if (!CheckImpactFile(rs.impactFile, f.impact, host)) return;
@@ -210,6 +212,15 @@ void RunSimulation(const std::string& projectileFile, const std::string& targetF
     RunSimulationSteps({projectileFile, targetFile, modelFile, runFile, impactFile, inelasticFile,
                         initialConditionsFile, dynamicsFile, inelasticEventsFile},
                        batch, rs);
+}
+
+void RunBatchJob(const TEngineFileNames& files, const std::string& batchFile,
+                 EngineGlobals& globals, EngineHost& host) {
+    TRunState rs;
+    rs.host = &host;
+    rs.globals = &globals;
+    rs.batchDefinitionFile = batchFile;
+    RunSimulationSteps(files, true, rs);
 }
 
 }  // namespace halvern

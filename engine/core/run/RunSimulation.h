@@ -10,9 +10,9 @@
 
 namespace halvern {
 
-// The one entry of a run, called by the Run command (batch false) and by the batch runner
-// (batch true) with the same ten arguments. Works on a copy of globals.Options taken at its
-// start; the run's progress goes to the host's log, its questions to the host's sink.
+// The one entry of a run, called by the Run command (batch false) and, through RunBatchJob, by
+// the batch runner (batch true) with the same ten arguments. Works on a copy of globals.Options
+// taken at its start; the run's progress goes to the host's log, its questions to the host's sink.
 void RunSimulation(const std::string& projectileFile, const std::string& targetFile,
                    const std::string& modelFile, const std::string& runFile,
                    const std::string& impactFile, const std::string& inelasticFile,
@@ -20,8 +20,14 @@ void RunSimulation(const std::string& projectileFile, const std::string& targetF
                    const std::string& inelasticEventsFile, bool batch, EngineGlobals& globals,
                    EngineHost& host);
 
-// The run's steps on a state that the caller owns and has given its host and globals; every
-// file and array is released when it returns, and the state tells how far the run came.
+// One job of the batch read from `batchFile`: RunSimulation with the batch flag set, refusing
+// outputs that are the batch definition file as well.
+void RunBatchJob(const TEngineFileNames& files, const std::string& batchFile,
+                 EngineGlobals& globals, EngineHost& host);
+
+// The run's steps on a state that the caller owns and has given its host and globals (and, for a
+// batch job, its batch definition file); every file and array is released when it returns, and
+// the state tells how far the run came.
 void RunSimulationSteps(const TRunFileNames& names, bool batch, TRunState& rs);
 
 // Allocates the particle arrays, mass and Z and the partner rows for rs.N, stores the

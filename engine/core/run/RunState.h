@@ -40,6 +40,8 @@ struct TRunShared {
     TSimulationOptions options;
     TRunFileNames files;
     bool batch = false;
+    // The file a batch job was read from: no output of the job may replace it.
+    std::string batchDefinitionFile;
 
     TProjectileData projectile;
     TRunParameters run;

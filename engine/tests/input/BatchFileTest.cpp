@@ -65,7 +65,7 @@ class FakeBatchHost : public BatchHost {
     void jobStarting(int n, const std::string& label) override {
         events.push_back(BatchJobCaption(n, label));
     }
-    void runJob(const TEngineFileNames& files) override {
+    void runJob(const TEngineFileNames& files, const std::string&) override {
         events.push_back("run " + files.projectile);
         if (onRun) onRun(*this);
     }
@@ -132,6 +132,17 @@ TEST(BatchRunner, MissingInputEndsTheBatchAtThatJobAndIsNamed) {
         EXPECT_EQ(host.events.back(), "end");
         EXPECT_EQ(current.projectile, f.dir.file("b.prj"));  // names of the last job read
     }
+}
+
+// A batch file saved as UTF-16 is refused as such (its names would hold zero bytes).
+TEST(BatchRunner, Utf16IsRefused) {
+    BatchFolder f;
+    FakeBatchHost host;
+    TEngineFileNames current = InitialEngineFileNames();
+    const std::string path = f.dir.write("b.bdf", std::string("\xFF\xFEP\0", 4));
+    EXPECT_EQ(RunBatch(path, current, host), 0);
+    EXPECT_EQ(host.messages.texts().back(), "Error reading batch definition file.\r" + path +
+                                                " is UTF-16 text: save it as plain text.");
 }
 
 TEST(BatchRunner, EmptyOrIncompleteFilesRunNothingBeyondTheirCompleteJobs) {

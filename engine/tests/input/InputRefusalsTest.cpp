@@ -282,6 +282,22 @@ TEST(RunRefusals, OutputFilterThatDoesNotParseIsRefusedOnceBeforeTheRun) {
     }
 }
 
+// Line 11 is cut at 255 characters: an expression that still parses is taken with a warning, one
+// that does not says in its error report that it was cut.
+TEST(RunRefusals, AnOutputFilterCutAt255CharactersSaysSo) {
+    for (const size_t kept : {size_t{15}, size_t{255}}) {
+        TestProject p;
+        p.run[2] = "8";
+        p.run[10] = ("[ke/ep > 20.0] & " + std::string(238, ' ')).substr(0, kept) +
+                    std::string(300, ' ') + "[rz > 0.0]";
+        p.simulate(true);
+        EXPECT_EQ(p.host.find("  Warning: output-filter expression cut at 255 characters") >= 0,
+                  kept == 15);
+        const auto& boxes = p.host.messages.entries();
+        EXPECT_EQ(!boxes.empty() && boxes[0].text.ends_with(expr::kInputCutNote), kept == 255);
+    }
+}
+
 // Impact lines are checked after the parameter report (where the impact file is opened) and
 // before anything is created or allocated.
 TEST(ImpactRefusals, EveryLineHoldsThreeFiniteNumbersAndAHeightAboveTheSurface) {
@@ -323,6 +339,35 @@ TEST(ImpactRefusals, BlankLinesMakeNoImpactPointAndTheMeshParametersAreSkipped) 
     p.simulate(true);
     EXPECT_EQ(p.host.impacts, 2);
     EXPECT_TRUE(RedLines(p.host).empty());
+}
+
+// ASCII text as UTF-16, little-endian, with or without its byte-order mark.
+std::string Utf16(const std::string& text, bool mark) {
+    std::string bytes = mark ? "\xFF\xFE" : "";
+    for (const char c : text) bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+// Editors may mark the encoding: a UTF-8 byte-order mark is dropped, and UTF-16 text is refused
+// by every reader with a note that says so.
+TEST(InputEncoding, EveryReaderSkipsAByteOrderMarkAndRefusesUtf16) {
+    for (const char* ext : {".prj", ".trg", ".mdl", ".run", ".imp"}) {
+        for (const int form : {0, 1, 2}) {  // UTF-8 with its mark, UTF-16 with and without
+            SCOPED_TRACE(std::string(ext) + " form " + std::to_string(form));
+            TestProject p;
+            p.write();
+            const std::string text = Lines(p.lines(ext));
+            p.folder.write("cu" + std::string(ext),
+                           form == 0 ? "\xEF\xBB\xBF" + text : Utf16(text, form == 1));
+            RunSimulationSteps(p.names(), true, p.rs);
+            const std::string said =
+                Joined(p.host.messages.texts()) + "\n" + Joined(RedLines(p.host));
+            const std::string note = p.path(ext) + " is UTF-16 text: save it as plain text.";
+            // Nothing said of a marked file; the note among the refusal's words for UTF-16.
+            EXPECT_TRUE(form == 0 ? said == "\n" : said.find(note) != std::string::npos) << said;
+            EXPECT_EQ(p.output("dynvars.osl").empty(), form != 0);
+        }
+    }
 }
 
 }  // namespace

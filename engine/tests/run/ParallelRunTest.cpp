@@ -192,9 +192,8 @@ class RunningBatchHost : public BatchHost {
     EngineFlags& flags() override { return host.engineFlags; }
     void batchStarting() override {}
     void jobStarting(int, const std::string&) override {}
-    void runJob(const TEngineFileNames& f) override {
-        RunSimulation(f.projectile, f.target, f.model, f.run, f.impact, f.inelastic,
-                      f.initialConditions, f.dynamics, f.inelasticEvents, true, globals, host);
+    void runJob(const TEngineFileNames& f, const std::string& batchFile) override {
+        RunBatchJob(f, batchFile, globals, host);
     }
     void jobEnded() override {}
     void batchEnded() override {}

@@ -90,5 +90,55 @@ TEST(RunOutputs, AFullDiskStopsTheRunAndLeavesTheOldFiles) {
               2);
 }
 
+// Another program writes an output while the run goes on (another run with the same outputs):
+// the run's whole version replaces it, and the log says so, with a warning outside a batch.
+TEST(RunOutputs, AnOutputWrittenElsewhereWhileTheRunWentOnIsNamed) {
+    TestProject fresh;
+    fresh.globals.RandomSeed = 5u;
+    fresh.simulate(true);
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch);
+        TestProject p;
+        p.globals.RandomSeed = 5u;
+        p.globals.Threads = 1;
+        if (batch) p.folder.write("dynvars.osl", "old records");  // else made meanwhile
+        const std::string dynamics = p.folder.file("dynvars.osl");
+        p.host.onPump = [dynamics](RecordingHost&) { WriteFileReplacing(dynamics, "other run"); };
+        p.simulate(batch);
+        EXPECT_EQ(p.output("dynvars.osl"), fresh.output("dynvars.osl"));
+        EXPECT_GE(p.host.find("  Warning: another program wrote this output file while the run "
+                              "went on:"),
+                  0);
+        EXPECT_EQ(p.host.messages.count(RecordingSink::Kind::Warning), batch ? 0 : 1);
+    }
+}
+
+// A file the user may write in a folder they may not is written by way of the temporary folder;
+// when that cannot be written either, the refusal says so.
+TEST(RunOutputs, AnUnwritableTemporaryFolderIsNamedInTheRefusal) {
+    if (!RunningAsRoot()) GTEST_SKIP() << "acting as another user needs root";
+    TestProject p;
+    p.write();
+    fs::permissions(p.folder.path(), fs::perms(0755));
+    const std::string locked = p.folder.file("locked"), temporary = p.folder.file("tmp");
+    fs::create_directory(locked);
+    fs::create_directory(temporary);
+    TRunFileNames names = p.names();
+    names.dynamics = p.folder.write("locked/dynvars.osl", "old records");
+    fs::permissions(names.dynamics, fs::perms(0666));
+    const IsolatedResult run = RunIsolated(
+        [&] {
+            ::setenv("TMPDIR", temporary.c_str(), 1);
+            RunSimulationSteps(names, true, p.rs);
+            return Joined(p.host.messages.texts());
+        },
+        /*asNobody=*/true);
+    const std::string neither = " cannot be written and neither can the temporary folder ";
+    EXPECT_EQ(run.text, "Cannot create dynamical variables output file: " + names.dynamics +
+                            "\rThe folder " + locked + neither + temporary +
+                            ": set TMPDIR to a folder you may write.");
+    EXPECT_EQ(p.output("locked/dynvars.osl"), "old records");
+}
+
 }  // namespace
 }  // namespace halvern::test

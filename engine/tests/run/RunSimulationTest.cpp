@@ -223,46 +223,63 @@ TEST(RunSimulation, FilesThatCannotBeUsedEndTheRun) {
 }
 
 // An output named like one of the run's inputs, by any spelling or through a link, emptied that
-// input before the run read it.
-TEST(RunSimulation, OutputThatIsAnInputIsRefusedBeforeAnythingIsWritten) {
+// input before the run read it; two outputs that are one file, or an output that is the batch
+// definition file, lost one of them.
+TEST(RunSimulation, OutputThatIsAnotherFileOfTheRunIsRefusedBeforeAnythingIsWritten) {
+    const std::string kDynamicsFile = "dynamical variables output file";
     const struct {
         void (*change)(TestProject&, TRunFileNames&);
-        std::string what, name, input;
+        std::string what, name, other;
     } cases[] = {
         {[](TestProject& p, TRunFileNames& n) { n.dynamics = p.path(".imp"); },
-         "dynamical variables", "<.imp>", "impact"},
+         "dynamical variables", "<.imp>", "run's impact file"},
         {[](TestProject& p, TRunFileNames& n) {
-             p.globals.Options.RecordInitial = 1;
              n.initialConditions = p.folder.file("./sub/../cu.trg");
          },
-         "initial conditions", "<dir>/./sub/../cu.trg", "target"},
+         "initial conditions", "<dir>/./sub/../cu.trg", "run's target file"},
         {[](TestProject& p, TRunFileNames& n) {
              fs::create_symlink("cu.mdl", p.folder.file("model.osl"));
              n.dynamics = p.folder.file("model.osl");
          },
-         "dynamical variables", "<dir>/model.osl", "model"},
+         "dynamical variables", "<dir>/model.osl", "run's model file"},
         {[](TestProject& p, TRunFileNames& n) {
              p.inelastic = kInelastic;
              p.globals.Options.OenRobinsonModel = p.globals.Options.RecordInelastic = 1;
              n.inelasticEvents = p.path(".inl");
          },
-         "inelastic", "<.inl>", "inelastic"},
+         "inelastic", "<.inl>", "run's inelastic file"},
+        {[](TestProject& p, TRunFileNames& n) {
+             n.initialConditions = n.dynamics = p.path(".osl");
+         },
+         "initial conditions", "<.osl>", kDynamicsFile},
+        {[](TestProject&, TRunFileNames& n) {  // a link to a file not made yet
+             fs::create_symlink("dynvars.osl", n.initialConditions);
+         },
+         "initial conditions", "<dir>/inivars.osl", kDynamicsFile},
+        {[](TestProject& p, TRunFileNames& n) {
+             fs::create_hard_link(p.folder.write("dynvars.osl", "old"), n.initialConditions);
+         },
+         "initial conditions", "<dir>/inivars.osl", kDynamicsFile},
+        {[](TestProject& p, TRunFileNames& n) {
+             p.rs.batchDefinitionFile = p.folder.write("cu.bdf", "jobs");
+             n.dynamics = p.folder.file("./cu.bdf");
+         },
+         "dynamical variables", "<dir>/./cu.bdf", "batch definition file"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.name + " " + c.other);
         TestProject p;
+        p.globals.Options.RecordInitial = 1;
         TRunFileNames names = p.names();
         c.change(p, names);
         p.write();
         const auto before = FolderBytes(p.folder.path());
         RunSimulationSteps(names, false, p.rs);
         const std::string name = p.expand(c.name);
-        EXPECT_EQ(Joined(p.host.messages.texts()), "Cannot create " + c.what +
-                                                       " output file: " + name +
-                                                       "\r(it is the run's " + c.input + " file).");
-        EXPECT_EQ(Joined(RedLines(p.host)), "  Aborted: the " + c.what +
-                                                " output file is the run's " + c.input +
-                                                " file:\n  " + name);
+        EXPECT_EQ(Joined(p.host.messages.texts()), "Cannot create " + c.what + " output file: " +
+                                                       name + "\r(it is the " + c.other + ").");
+        EXPECT_EQ(Joined(RedLines(p.host)),
+                  "  Aborted: the " + c.what + " output file is the " + c.other + ":\n  " + name);
         EXPECT_EQ(FolderBytes(p.folder.path()), before);
     }
     // Outputs that the options do not let the run write are not compared.
@@ -274,14 +291,16 @@ TEST(RunSimulation, OutputThatIsAnInputIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(unused.host.impacts, 1);
 }
 
-// The same through a batch job, whose runs are the window's.
+// The same through batch jobs, whose runs are the window's: an output that is an input, and one
+// that is the batch definition file.
 TEST(RunSimulation, BatchJobWhoseOutputIsItsInputIsRefused) {
     struct Host : BatchHost {
         MessageSink& sink() override { return run.host.sink(); }
         EngineFlags& flags() override { return run.host.flags(); }
         void batchStarting() override {}
         void jobStarting(int, const std::string&) override {}
-        void runJob(const TEngineFileNames& files) override {
+        void runJob(const TEngineFileNames& files, const std::string& batchFile) override {
+            run.rs.batchDefinitionFile = batchFile;
             RunSimulationSteps(files, true, run.rs);
         }
         void jobEnded() override {}
@@ -290,19 +309,25 @@ TEST(RunSimulation, BatchJobWhoseOutputIsItsInputIsRefused) {
     } host;
     TestProject& p = host.run;
     p.write();
-    TRunFileNames job = p.names();
-    job.dynamics = p.path(".imp");
-    std::string lines = "Project cu:\r\n";
-    for (const std::string* name :
-         {&job.projectile, &job.target, &job.model, &job.run, &job.impact, &job.inelastic,
-          &job.initialConditions, &job.dynamics, &job.inelasticEvents})
-        lines += *name + "\r\n";
+    std::string lines;
+    for (const std::string& output : {p.path(".imp"), p.folder.file("cu.bdf")}) {
+        TRunFileNames job = p.names();
+        job.dynamics = output;
+        lines += "Project cu:\r\n";
+        for (const std::string* name :
+             {&job.projectile, &job.target, &job.model, &job.run, &job.impact, &job.inelastic,
+              &job.initialConditions, &job.dynamics, &job.inelasticEvents})
+            lines += *name + "\r\n";
+    }
     const std::string batch = p.folder.write("cu.bdf", lines);
     const auto before = FolderBytes(p.folder.path());
     TEngineFileNames current = InitialEngineFileNames();
-    EXPECT_EQ(RunBatch(batch, current, host), 1);
+    EXPECT_EQ(RunBatch(batch, current, host), 2);
     EXPECT_GE(p.host.find("  Aborted: the dynamical variables output file is the run's impact "
                           "file:"),
+              0);
+    EXPECT_GE(p.host.find("  Aborted: the dynamical variables output file is the batch "
+                          "definition file:"),
               0);
     EXPECT_EQ(FolderBytes(p.folder.path()), before);
 }

@@ -18,6 +18,7 @@ class FileDialogTest : public QObject {
     void inelasticRowFollowsTheModels();
     void okWithoutAFileTheRunNeedsSaysWhichIsMissing();
     void outputDialogSetsTheThreeNames();
+    void outputsThatAreOneFileAreRefusedAtOk();
     void enterAfterSelectAcceptsTheDialog();
     void filtersBecomeQtNameFilters();
 };
@@ -206,6 +207,27 @@ void FileDialogTest::outputDialogSetsTheThreeNames() {
     main.Specifyoutputfiles1Click();
     QCOMPARE(LogContents(main.log()).size(), size_t(8));
     QCOMPARE(main.session().files.initialConditions, ini);
+}
+
+// Two outputs that are one file would lose the records of one: OK says so and the dialog stays.
+void FileDialogTest::outputsThatAreOneFileAreRefusedAtOk() {
+    EngineTestBench bench;
+    TMainForm& main = bench.start();
+    const std::string dynamics = bench.file("dynvars.osl");
+    bench.chooser.script({dynamics});
+    bool stayedOpen = false;
+    WhenModalOpens([&stayedOpen](QWidget* dialog) {
+        static_cast<TOutfileDlg*>(dialog)->selectButton(0)->click();
+        ClickOk(dialog);
+        stayedOpen = dialog->isVisible();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    main.Specifyoutputfiles1Click();
+    QVERIFY(stayedOpen);
+    QCOMPARE(bench.sink.texts(),
+             std::vector<std::string>{"Cannot create initial conditions output file: " + dynamics +
+                                      "\r(it is the dynamical variables output file)."});
+    QCOMPARE(main.session().files.initialConditions, bench.file("inivars.osl"));
 }
 
 // "Select" takes the focus; Enter then presses OK, not "Select" again.
