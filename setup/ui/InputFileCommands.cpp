@@ -9,6 +9,7 @@
 #include "CompositePotential.h"
 #include "DisplayText.h"
 #include "FileSafety.h"
+#include "InputFileText.h"
 #include "GuardedSlot.h"
 #include "HelpContexts.h"
 #include "InlForm.h"
@@ -174,7 +175,7 @@ std::optional<std::string> ChooseAndLoad(QWidget* owner, const halvern::FileDial
         return std::nullopt;
     }
     if (!load(name)) {
-        sink.error(halvern::OpenFailureText("Error reading " + name + ".", name));
+        sink.error(halvern::InputFailureText("Error reading " + name + ".", name));
         return std::nullopt;
     }
     return chosen;

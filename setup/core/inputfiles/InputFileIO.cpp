@@ -1,6 +1,7 @@
 #include "inputfiles/InputFileIO.h"
 
 #include "FileSafety.h"
+#include "InputFileText.h"
 #include "NumberText.h"
 #include "text/TextConversions.h"
 
@@ -19,7 +20,7 @@ void ShowVersionNotice(halvern::MessageSink& sink, const std::string& text) {
 }
 
 bool LoaderInput::open(const std::string& path) {
-    if (in_.open(path)) return true;
+    if (halvern::OpenInputText(in_, path)) return true;
     refused_ = true;
     return false;
 }

@@ -414,6 +414,27 @@ TEST_F(Loaders, MissingFilesAreReadErrors) {
     EXPECT_FALSE(LoadImpFile(path("none.imp"), impact, sink));
 }
 
+// The engine runs a file an editor saved with a UTF-8 byte-order mark; the loaders read it too,
+// and refuse UTF-16 text without touching the record.
+TEST_F(Loaders, ByteOrderMarkIsSkippedAndUtf16Refused) {
+    RecordingSink sink;
+    const TProjectileSpec projectile = SomeProjectile();
+    ASSERT_TRUE(WriteProjectileFile(projectile, path("x.prj"), sink));
+    std::string bytes;
+    ASSERT_TRUE(halvern::ReadFileBytes(path("x.prj"), bytes));
+    std::string utf16;
+    for (const char c : bytes) utf16 += std::string{c, '\0'};
+
+    TProjectileSpec loaded;
+    EXPECT_TRUE(LoadPrjFile(file("mark.prj", "\xEF\xBB\xBF" + bytes), loaded));
+    EXPECT_EQ(loaded, projectile);
+    for (const std::string& text : {"\xFF\xFE" + utf16, utf16}) {
+        TProjectileSpec untouched;
+        EXPECT_FALSE(LoadPrjFile(file("wide.prj", text), untouched));
+        EXPECT_EQ(untouched, TProjectileSpec{});
+    }
+}
+
 // A table of 0 rows shows one new row; more than the Add buttons allow are kept.
 TEST_F(Loaders, InelasticRowCounts) {
     std::string text = "// LSS data\r\n0   // n\r\n0.0\r\n// Oen-Robinson data\r\n12   // n\r\n";
