@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <random>
 
-#include "OslRecord.h"
+#include "files/OslRecord.h"
 
 namespace halvern::bench {
 

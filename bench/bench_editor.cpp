@@ -5,14 +5,14 @@
 // scrolled, typed into and closed; then a Find that hits near the end and a Replace All over the
 // whole text, each with its time and the longest block while it ran. Last, the memory the
 // reader holds for a text of 100 MB of empty lines, where the line index costs the most.
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,13 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "EditorWindows.h"
-#include "FileSafety.h"
-#include "FindDialogs.h"
-#include "LargeTextView.h"
-#include "MemoryInUse.h"
-#include "UiSink.h"
+#include "basics/MemoryInUse.h"
+#include "editor/EditorWindows.h"
+#include "editor/FindDialogs.h"
+#include "editor/LargeTextView.h"
+#include "files/FileSafety.h"
 #include "largetext/LargeTextLoader.h"
+#include "messages/UiSink.h"
 
 using namespace halvern;
 

@@ -9,7 +9,7 @@
 
 #include "BenchRecords.h"
 #include "Filter.h"
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 
 using namespace halvern;
 using namespace halvern::expr;

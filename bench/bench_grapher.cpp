@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "GraphPainter.h"
 #include "grapher/GraphLayout.h"
+#include "grapher/GraphPainter.h"
 
 using namespace halvern;
 

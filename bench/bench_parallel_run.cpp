@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "FileSafety.h"
-#include "NumberText.h"
+#include "files/FileSafety.h"
 #include "host/EngineGlobals.h"
 #include "host/EngineHost.h"
+#include "numbers/NumberText.h"
 #include "run/RunSimulation.h"
 
 using namespace halvern;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <random>
 
-#include "PlotPainter.h"
+#include "plotter/PlotPainter.h"
 #include "plotter/TrajectoryPlot.h"
 
 using namespace halvern;

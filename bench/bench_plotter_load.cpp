@@ -19,9 +19,9 @@
 #include "BenchRecords.h"
 #include "BrisalWindows.h"
 #include "MainForm.h"
-#include "PlotOptionsForm.h"
-#include "TrajPlotForm.h"
 #include "convert/AsciiTrajectoryLine.h"
+#include "plotter/PlotOptionsForm.h"
+#include "plotter/TrajPlotForm.h"
 
 using namespace halvern;
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "MessageSink.h"
-#include "OslRecord.h"
 #include "Program.h"
+#include "basics/MessageSink.h"
+#include "files/OslRecord.h"
 
 namespace halvern::fuzz {
 

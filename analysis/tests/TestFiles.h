@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "NumberText.h"
-#include "OslRecord.h"
 #include "ScratchDir.h"
+#include "files/OslRecord.h"
+#include "numbers/NumberText.h"
 #include "processes/ProcessHost.h"
 
 using namespace halvern;

@@ -2,8 +2,8 @@
 // here and its page in help/brisal/ (help/tests checks both).
 #pragma once
 
-#include "ContextHelp.h"
-#include "SharedHelpContexts.h"
+#include "messages/ContextHelp.h"
+#include "messages/SharedHelpContexts.h"
 
 namespace brisal {
 

@@ -13,7 +13,7 @@
 #include "AnalysisHost.h"
 #include "Cadence.h"
 #include "IdleChecks.h"
-#include "PlotLoadHost.h"
+#include "plotter/PlotLoadHost.h"
 
 class QAction;
 class QLabel;

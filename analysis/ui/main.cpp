@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "BrisalWindows.h"
-#include "ProgramEnd.h"
-#include "ScreenPlacement.h"
+#include "windows/ProgramEnd.h"
+#include "windows/ScreenPlacement.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

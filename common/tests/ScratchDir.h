@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 
 namespace halvern::test {
 

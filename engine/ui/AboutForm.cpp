@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "AtomIcons.h"
+#include "windows/AtomIcons.h"
 
 namespace halvern {
 

@@ -1,6 +1,6 @@
 #include "EngineHelp.h"
 
-#include "HelpWindow.h"
+#include "messages/HelpWindow.h"
 
 namespace halvern {
 

@@ -2,7 +2,7 @@
 // window adds its contexts here and their pages in help/ostrel/ (help/tests checks both).
 #pragma once
 
-#include "ContextHelp.h"
+#include "messages/ContextHelp.h"
 
 namespace halvern {
 

@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "DialogDefault.h"
 #include "DisplayText.h"
 #include "EngineHelp.h"
-#include "GuardedSlot.h"
-#include "ShortString.h"
-#include "UiSink.h"
+#include "controls/DialogDefault.h"
+#include "messages/GuardedSlot.h"
+#include "messages/UiSink.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

@@ -11,12 +11,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "AtomIcons.h"
 #include "DisplayText.h"
 #include "EngineHelp.h"
-#include "GuardedSlot.h"
-#include "QtColours.h"
-#include "UiSink.h"
+#include "controls/QtColours.h"
+#include "messages/GuardedSlot.h"
+#include "messages/UiSink.h"
+#include "windows/AtomIcons.h"
 
 namespace halvern {
 

@@ -7,12 +7,12 @@
 
 #include "DisplayText.h"
 #include "EngineHelp.h"
-#include "FileChooser.h"
 #include "FileNameBox.h"
-#include "FileSafety.h"
-#include "GuardedSlot.h"
-#include "ShortString.h"
-#include "UiSink.h"
+#include "dialogs/FileChooser.h"
+#include "files/FileSafety.h"
+#include "messages/GuardedSlot.h"
+#include "messages/UiSink.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

@@ -1,9 +1,9 @@
 #include "LogFiles.h"
 
-#include "FileChooser.h"
-#include "RichEditEx.h"
-#include "UiSink.h"
+#include "dialogs/FileChooser.h"
 #include "editor/EditorRules.h"
+#include "editor/RichEditEx.h"
+#include "messages/UiSink.h"
 
 namespace halvern {
 

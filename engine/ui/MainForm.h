@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "RichEditEx.h"
+#include "editor/RichEditEx.h"
 #include "host/EngineHost.h"
 #include "input/BatchFile.h"
 #include "run/EngineStartup.h"

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogDefault.h"
 #include "DisplayText.h"
 #include "EngineHelp.h"
-#include "GuardedSlot.h"
-#include "NumberText.h"
-#include "UiSink.h"
+#include "controls/DialogDefault.h"
+#include "messages/GuardedSlot.h"
+#include "messages/UiSink.h"
+#include "numbers/NumberText.h"
 
 namespace halvern {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "FltEdit.h"
-#include "ItemRadioGroup.h"
+#include "controls/FltEdit.h"
+#include "controls/ItemRadioGroup.h"
 #include "host/EngineGlobals.h"
 
 namespace halvern {

@@ -8,11 +8,11 @@
 
 #include "DisplayText.h"
 #include "EngineHelp.h"
-#include "FileChooser.h"
 #include "FileNameBox.h"
-#include "GuardedSlot.h"
-#include "UiSink.h"
+#include "dialogs/FileChooser.h"
 #include "input/OutputClash.h"
+#include "messages/GuardedSlot.h"
+#include "messages/UiSink.h"
 
 namespace halvern {
 

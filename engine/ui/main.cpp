@@ -4,12 +4,12 @@
 #include <clocale>
 
 #include "AboutForm.h"
-#include "AtomIcons.h"
 #include "EngineWindows.h"
-#include "ProgramEnd.h"
-#include "ProgramStart.h"
-#include "ScreenPlacement.h"
-#include "miscutil.h"
+#include "helpers/miscutil.h"
+#include "windows/AtomIcons.h"
+#include "windows/ProgramEnd.h"
+#include "windows/ProgramStart.h"
+#include "windows/ScreenPlacement.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

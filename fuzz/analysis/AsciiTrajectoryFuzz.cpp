@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "FuzzFiles.h"
-#include "MessageSink.h"
-#include "TextLines.h"
+#include "basics/MessageSink.h"
+#include "files/TextLines.h"
 #include "plotter/FrameList.h"
 #include "plotter/PlotProjection.h"
 #include "plotter/PlotView.h"

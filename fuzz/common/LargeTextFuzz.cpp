@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "FileSafety.h"
 #include "FuzzFiles.h"
 #include "editor/PlainText.h"
+#include "files/FileSafety.h"
 #include "largetext/LargeText.h"
 #include "largetext/LargeTextLoader.h"
 #include "largetext/LargeTextSave.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace halvern;

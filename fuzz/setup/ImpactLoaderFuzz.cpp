@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "FuzzFiles.h"
-#include "NumberText.h"
 #include "inputfiles/ImpactFile.h"
+#include "numbers/NumberText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace velkor;

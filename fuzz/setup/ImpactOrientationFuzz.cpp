@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "FuzzFiles.h"
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "orientation/OrientPoints.h"
 #include "orientation/ReorientWriters.h"
 

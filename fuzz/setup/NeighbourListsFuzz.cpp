@@ -1,7 +1,7 @@
 // The neighbour listings' readers: the input is a target file for both reports and the model
 // file of the potential report; its first byte chooses the atom.
 #include "FuzzFiles.h"
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "neighbours/NeighbourReport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,9 +2,9 @@
 // projection's depth sort) and "Apply", whose output must read back atom for atom.
 #include <limits>
 
-#include "FileSafety.h"
 #include "FuzzFiles.h"
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
+#include "files/FileSafety.h"
 #include "orientation/OrientPoints.h"
 #include "orientation/Projection.h"
 #include "orientation/ReorientWriters.h"

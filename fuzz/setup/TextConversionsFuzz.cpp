@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "FuzzFiles.h"
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "text/TextConversions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

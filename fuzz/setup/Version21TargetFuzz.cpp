@@ -1,8 +1,8 @@
 // The converter of version 2.1 target files: a converted file holds one current atom line for
 // every filled line of its input.
-#include "FileSafety.h"
 #include "FuzzFiles.h"
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
+#include "files/FileSafety.h"
 #include "targets/TargetAtomLine.h"
 #include "targets/Version21Converter.h"
 #include "text/FilledLines.h"

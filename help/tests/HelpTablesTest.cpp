@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <set>
 
-#include "ContextHelp.h"
-#include "MessageSink.h"
-#include "UiSink.h"
 #include "analysis/ui/BrisalWindows.h"
 #include "analysis/ui/HelpContexts.h"
+#include "basics/MessageSink.h"
 #include "engine/ui/EngineHelp.h"
 #include "engine/ui/EngineWindows.h"
-#include "miscutil.h"
+#include "helpers/miscutil.h"
+#include "messages/ContextHelp.h"
+#include "messages/UiSink.h"
 #include "setup/ui/HelpContexts.h"
 #include "setup/ui/MainForm.h"
 

@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "FileSafety.h"
 #include "GeneratorTestSupport.h"
 #include "batch/BatchTemplate.h"
 #include "composite/SplineComposite.h"
 #include "editor/PlainText.h"
+#include "files/FileSafety.h"
 #include "host/EngineGlobals.h"
 #include "host/EngineHost.h"
 #include "input/BatchFile.h"

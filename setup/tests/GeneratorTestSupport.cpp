@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace velkor::test {
 

@@ -1,8 +1,8 @@
 #include "TargetFileCheck.h"
 
-#include "FileSafety.h"
-#include "NumberText.h"
-#include "TextReader.h"
+#include "files/FileSafety.h"
+#include "files/TextReader.h"
+#include "numbers/NumberText.h"
 
 namespace velkor::test {
 

@@ -2,8 +2,8 @@
 // context here and its page in help/velkor/ (help/tests checks both).
 #pragma once
 
-#include "ContextHelp.h"
-#include "SharedHelpContexts.h"
+#include "messages/ContextHelp.h"
+#include "messages/SharedHelpContexts.h"
 
 namespace velkor {
 

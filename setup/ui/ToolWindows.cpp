@@ -1,12 +1,12 @@
 #include "ToolWindows.h"
 
-#include "AxesForm.h"
 #include "HelpContexts.h"
-#include "NeighbourDialogs.h"
-#include "PairPotlDlg.h"
-#include "ReckonForm.h"
-#include "ScatterForm.h"
-#include "WindowStacking.h"
+#include "apsis/PairPotlDlg.h"
+#include "calculators/AxesForm.h"
+#include "calculators/ReckonForm.h"
+#include "neighbours/NeighbourDialogs.h"
+#include "physics/ScatterForm.h"
+#include "windows/WindowStacking.h"
 
 namespace velkor {
 

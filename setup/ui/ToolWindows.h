@@ -3,7 +3,7 @@
 // neighbour dialogs, pair potential and scattering relations.
 #pragma once
 
-#include "CompositePotential.h"
+#include "composite/CompositePotential.h"
 
 class QWidget;
 

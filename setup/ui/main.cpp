@@ -3,10 +3,10 @@
 #include <clocale>
 
 #include "MainForm.h"
-#include "ProgramEnd.h"
 #include "ProgramIcon.h"
-#include "ProgramStart.h"
-#include "ScreenPlacement.h"
+#include "windows/ProgramEnd.h"
+#include "windows/ProgramStart.h"
+#include "windows/ScreenPlacement.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -10,8 +10,8 @@
 
 #include "EngineTestRuns.h"
 #include "Isolated.h"
-#include "RichEditEx.h"
 #include "composite/SplineDataFile.h"
+#include "editor/RichEditEx.h"
 #include "grapher/ColumnFile.h"
 #include "grapher/GrapherModel.h"
 #include "host/SimulationOptions.h"

@@ -17,15 +17,15 @@
 #include <vector>
 
 #include "EngineTestRuns.h"
-#include "GraphOutput.h"
 #include "Isolated.h"
 #include "LogFile.h"
-#include "PdfOutput.h"
-#include "RichEditEx.h"
 #include "ThreadedRuns.h"
 #include "composite/SplineComposite.h"
 #include "convert/ConvertToText.h"
+#include "dialogs/PdfOutput.h"
 #include "displacements/Displacements.h"
+#include "editor/RichEditEx.h"
+#include "grapher/GraphOutput.h"
 #include "host/SimulationOptions.h"
 #include "inputfiles/ImpactFile.h"
 #include "inputfiles/InelasticFile.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace halvern {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "OslRecord.h"
+#include "files/OslRecord.h"
 
 namespace halvern {
 

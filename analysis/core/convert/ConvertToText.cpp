@@ -1,7 +1,7 @@
 #include "convert/ConvertToText.h"
 
-#include "FileSafety.h"
 #include "convert/AsciiTrajectoryLine.h"
+#include "files/FileSafety.h"
 #include "processes/ProcessFiles.h"
 #include "records/OslFile.h"
 

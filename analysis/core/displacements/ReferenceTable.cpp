@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "SingleReal.h"
+#include "numbers/SingleReal.h"
 
 namespace halvern {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "OslRecord.h"
+#include "files/OslRecord.h"
 
 namespace halvern {
 

@@ -4,10 +4,10 @@
 #include <cfloat>
 #include <cmath>
 
-#include "FileSafety.h"
-#include "NumberText.h"
-#include "ShortString.h"
-#include "TextLines.h"
+#include "files/FileSafety.h"
+#include "files/TextLines.h"
+#include "numbers/NumberText.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

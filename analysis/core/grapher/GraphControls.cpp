@@ -1,6 +1,6 @@
 #include "grapher/GraphControls.h"
 
-#include "miscutil.h"
+#include "helpers/miscutil.h"
 
 namespace halvern {
 

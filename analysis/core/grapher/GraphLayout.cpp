@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "grapher/PixelRuns.h"
-#include "miscutil.h"
+#include "helpers/miscutil.h"
 
 namespace halvern {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "NumberText.h"
-#include "ShortString.h"
+#include "numbers/NumberText.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

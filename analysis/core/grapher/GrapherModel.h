@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Colours.h"
+#include "basics/Colours.h"
 
 namespace halvern {
 

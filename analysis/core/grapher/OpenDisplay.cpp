@@ -1,10 +1,10 @@
 #include "grapher/OpenDisplay.h"
 
-#include "FileSafety.h"
-#include "NumberText.h"
-#include "ShortString.h"
+#include "files/FileSafety.h"
 #include "grapher/ColumnFile.h"
-#include "miscutil.h"
+#include "helpers/miscutil.h"
+#include "numbers/NumberText.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "grapher/FieldBounds.h"
 #include "grapher/GrapherModel.h"
 

@@ -1,7 +1,7 @@
 #include "grapher/PlotDataFile.h"
 
-#include "ShortString.h"
 #include "grapher/ColumnFile.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

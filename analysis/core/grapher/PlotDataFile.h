@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "grapher/GrapherModel.h"
 
 namespace halvern {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "plotter/LoadProgress.h"
 #include "plotter/TrajectoryData.h"
 

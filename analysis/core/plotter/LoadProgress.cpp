@@ -1,6 +1,6 @@
 #include "plotter/LoadProgress.h"
 
-#include "ShortString.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

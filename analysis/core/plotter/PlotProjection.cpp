@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "ShellSort.h"
+#include "geometry/ShellSort.h"
 
 namespace halvern {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "SingleReal.h"
+#include "numbers/SingleReal.h"
 
 namespace halvern {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Colours.h"
+#include "basics/Colours.h"
 #include "plotter/PlotView.h"
 
 namespace halvern {

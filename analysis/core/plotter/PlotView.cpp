@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "NumberText.h"
-#include "ShortString.h"
-#include "miscutil.h"
+#include "helpers/miscutil.h"
+#include "numbers/NumberText.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

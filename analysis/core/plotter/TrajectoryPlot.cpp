@@ -1,6 +1,6 @@
 #include "plotter/TrajectoryPlot.h"
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 #include "plotter/TrajectoryReaders.h"
 
 namespace halvern {

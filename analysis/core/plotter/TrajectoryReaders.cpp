@@ -2,10 +2,10 @@
 
 #include <cctype>
 
-#include "FileSafety.h"
-#include "NumberText.h"
-#include "SingleReal.h"
-#include "TextLines.h"
+#include "files/FileSafety.h"
+#include "files/TextLines.h"
+#include "numbers/NumberText.h"
+#include "numbers/SingleReal.h"
 #include "records/OslFile.h"
 
 namespace halvern {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "plotter/LoadProgress.h"
 #include "plotter/TrajectoryData.h"
 

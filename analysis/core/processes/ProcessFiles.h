@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "FileSafety.h"
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
+#include "files/FileSafety.h"
 #include "records/OslFile.h"
 
 namespace halvern {

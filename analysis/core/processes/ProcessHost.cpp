@@ -1,7 +1,7 @@
 #include "processes/ProcessHost.h"
 
-#include "NumberText.h"
-#include "ShortString.h"
+#include "numbers/NumberText.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

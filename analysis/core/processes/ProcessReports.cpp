@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace halvern {
 

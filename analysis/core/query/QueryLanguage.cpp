@@ -1,8 +1,8 @@
 #include "query/QueryLanguage.h"
 
 #include "ExprBuilder.h"
-#include "NumberText.h"
 #include "QueryGrammar.h"
+#include "numbers/NumberText.h"
 
 namespace halvern {
 

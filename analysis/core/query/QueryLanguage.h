@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "OslRecord.h"
 #include "ParseContext.h"
 #include "Program.h"
 #include "RecordVariables.h"
+#include "files/OslRecord.h"
 
 namespace halvern {
 

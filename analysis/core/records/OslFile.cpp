@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 
 namespace halvern {
 

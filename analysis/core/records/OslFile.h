@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "OslRecord.h"
-#include "ReplacingFile.h"
+#include "files/OslRecord.h"
+#include "files/ReplacingFile.h"
 
 namespace halvern {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "MessageSink.h"
 #include "TestFiles.h"
+#include "basics/MessageSink.h"
 #include "grapher/ColumnFile.h"
 #include "processes/RecordProcesses.h"
 

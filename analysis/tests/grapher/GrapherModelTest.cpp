@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <string>
 
-#include "MessageSink.h"
 #include "TestFiles.h"
+#include "basics/MessageSink.h"
 #include "grapher/GraphSetup.h"
 #include "grapher/GrapherModel.h"
 #include "grapher/OpenDisplay.h"

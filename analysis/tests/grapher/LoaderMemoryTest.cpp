@@ -11,8 +11,8 @@
 #include <new>
 #include <string>
 
-#include "MessageSink.h"
 #include "ScratchDir.h"
+#include "basics/MessageSink.h"
 #include "grapher/ColumnFile.h"
 
 namespace {

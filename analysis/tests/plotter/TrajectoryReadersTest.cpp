@@ -1,14 +1,14 @@
 // The plotter's readers and frames: record and text files, what each reads by its name, the
 // frames by time and by count, and what a bad or too large file leaves.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
 
 #include "TestFiles.h"
-#include "TextLines.h"
 #include "convert/ConvertToText.h"
+#include "files/TextLines.h"
 #include "plotter/FrameList.h"
 #include "plotter/TrajectoryPlot.h"
 #include "plotter/TrajectoryReaders.h"

@@ -1,6 +1,6 @@
 #include "DestinationNames.h"
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 
 namespace brisal {
 

@@ -1,6 +1,6 @@
 #include "GeniusTables.h"
 
-#include "ShortString.h"
+#include "numbers/ShortString.h"
 
 namespace brisal {
 

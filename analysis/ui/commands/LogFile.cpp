@@ -1,6 +1,6 @@
 #include "LogFile.h"
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 #include "processes/ProcessFiles.h"
 
 namespace brisal {

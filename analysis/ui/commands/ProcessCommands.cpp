@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "FileSafety.h"
-#include "NumberText.h"
-#include "ShortString.h"
-#include "miscutil.h"
 #include "convert/ConvertToText.h"
 #include "displacements/Displacements.h"
+#include "files/FileSafety.h"
+#include "helpers/miscutil.h"
+#include "numbers/NumberText.h"
+#include "numbers/ShortString.h"
 #include "processes/ProcessFiles.h"
 
 namespace brisal {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace brisal {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "largetext/LargeTextLoader.h"
 
 namespace brisal {

@@ -1,7 +1,7 @@
 #include "StartupArguments.h"
 
-#include "FileSafety.h"
-#include "miscutil.h"
+#include "files/FileSafety.h"
+#include "helpers/miscutil.h"
 
 namespace brisal {
 

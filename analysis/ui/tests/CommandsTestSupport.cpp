@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 
 namespace brisal_test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AnalysisHost.h"
-#include "OslRecord.h"
+#include "files/OslRecord.h"
 
 namespace brisal_test {
 

@@ -13,13 +13,13 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "FilterForm.h"
-#include "Genius2Form.h"
 #include "HelpContexts.h"
-#include "HelpWindow.h"
-#include "ProgramEnd.h"
-#include "SpecForm.h"
 #include "UiTestSupport.h"
+#include "messages/HelpWindow.h"
+#include "processes/FilterForm.h"
+#include "processes/Genius2Form.h"
+#include "processes/SpecForm.h"
+#include "windows/ProgramEnd.h"
 
 using namespace brisal;
 using namespace brisal_test;

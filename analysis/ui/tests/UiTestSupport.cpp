@@ -8,11 +8,11 @@
 #include <QtTest>
 #include <cmath>
 
-#include "ItemRadioGroup.h"
-#include "ModalRunner.h"
-#include "UiSink.h"
+#include "controls/ItemRadioGroup.h"
+#include "dialogs/ModalRunner.h"
 #include "host/EngineGlobals.h"
 #include "host/EngineHost.h"
+#include "messages/UiSink.h"
 #include "run/RunSimulation.h"
 
 namespace brisal_test {

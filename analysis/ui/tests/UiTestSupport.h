@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "BrisalWindows.h"
-#include "MessageSink.h"
-#include "OslRecord.h"
-#include "ScriptedFileChooser.h"
+#include "basics/MessageSink.h"
+#include "dialogs/ScriptedFileChooser.h"
+#include "files/OslRecord.h"
 
 class QAbstractButton;
 class QWidget;

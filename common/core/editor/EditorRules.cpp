@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 #include "richtext/RtfReader.h"
 
 namespace halvern {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "editor/PlainText.h"
 #include "richtext/RichDoc.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ShortString.h"
+#include "numbers/ShortString.h"
 
 namespace halvern::expr {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 
 namespace halvern::expr {
 

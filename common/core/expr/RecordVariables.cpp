@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "miscutil.h"
+#include "helpers/miscutil.h"
 
 namespace halvern::expr {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "OslRecord.h"
 #include "Token.h"
+#include "files/OslRecord.h"
 
 namespace halvern::expr {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace halvern::expr {
 

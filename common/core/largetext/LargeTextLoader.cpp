@@ -1,6 +1,6 @@
 #include "largetext/LargeTextLoader.h"
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

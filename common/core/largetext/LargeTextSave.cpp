@@ -1,6 +1,6 @@
 #include "largetext/LargeTextSave.h"
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 
 namespace halvern {
 

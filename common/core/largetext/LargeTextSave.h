@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ReplacingFile.h"
+#include "files/ReplacingFile.h"
 #include "largetext/LargeText.h"
 
 namespace halvern {

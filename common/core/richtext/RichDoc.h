@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Colours.h"
+#include "basics/Colours.h"
 
 namespace halvern {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "editor/EditorRules.h"
 #include "editor/PlainText.h"
 #include "editor/TextSearch.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Filter.h"
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 
 namespace halvern::expr::test {
 

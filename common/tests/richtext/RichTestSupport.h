@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 #include "richtext/RichDoc.h"
 
 namespace halvern::test {

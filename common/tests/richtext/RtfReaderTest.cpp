@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "FileSafety.h"
+#include "RichTestSupport.h"
+#include "files/FileSafety.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
-#include "RichTestSupport.h"
 
 namespace halvern {
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 
 inline std::string Bytes(const QString& path) {
     std::string bytes;

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "MessageSink.h"
-#include "ProgramEnd.h"
-#include "UiSink.h"
+#include "basics/MessageSink.h"
+#include "messages/UiSink.h"
+#include "windows/ProgramEnd.h"
 
 // Real message boxes for the lifetime of the object; the sink installed before comes back.
 class RealMessageBoxes {

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "UiSink.h"
+#include "messages/UiSink.h"
 
 class SinkTestCase : public QObject {
     Q_OBJECT

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "DisplayText.h"
-#include "FileChooser.h"
-#include "GuardedSlot.h"
-#include "QtColours.h"
 #include "SinkTestCase.h"
 #include "UiFonts.h"
+#include "controls/QtColours.h"
+#include "dialogs/FileChooser.h"
+#include "messages/GuardedSlot.h"
 
 using namespace halvern;
 

@@ -3,11 +3,11 @@
 #include <climits>
 #include <cmath>
 
-#include "Colours.h"
-#include "NumberText.h"
-#include "ScreenedCoulomb.h"
+#include "basics/Colours.h"
 #include "dynamics/PairForce.h"
-#include "miscutil.h"
+#include "helpers/miscutil.h"
+#include "numbers/NumberText.h"
+#include "physics/ScreenedCoulomb.h"
 
 namespace halvern {
 

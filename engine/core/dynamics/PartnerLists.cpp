@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Colours.h"
+#include "basics/Colours.h"
 
 namespace halvern {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ShellSort.h"
-#include "miscutil.h"
+#include "geometry/ShellSort.h"
+#include "helpers/miscutil.h"
 
 namespace halvern {
 

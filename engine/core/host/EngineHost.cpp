@@ -1,6 +1,6 @@
 #include "host/EngineHost.h"
 
-#include "ShortString.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

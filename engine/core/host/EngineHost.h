@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Colours.h"
-#include "MessageSink.h"
+#include "basics/Colours.h"
+#include "basics/MessageSink.h"
 
 namespace halvern {
 

@@ -1,6 +1,6 @@
 #include "host/SimulationOptions.h"
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 
 namespace halvern {
 

@@ -1,10 +1,10 @@
 #include "input/BatchFile.h"
 
-#include "FileSafety.h"
-#include "ShortString.h"
-#include "TextReader.h"
+#include "files/FileSafety.h"
+#include "files/TextReader.h"
+#include "helpers/miscutil.h"
 #include "input/InputText.h"
-#include "miscutil.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

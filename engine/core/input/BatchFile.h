@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "host/EngineHost.h"
 #include "input/InputFileNames.h"
 

@@ -1,6 +1,6 @@
 #include "input/ImpactFile.h"
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 #include "input/InputChecks.h"
 
 namespace halvern {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TextReader.h"
+#include "files/TextReader.h"
 #include "host/EngineHost.h"
 
 namespace halvern {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Colours.h"
-#include "TextReader.h"
+#include "basics/Colours.h"
+#include "files/TextReader.h"
 #include "input/InputChecks.h"
 #include "input/InputText.h"
 

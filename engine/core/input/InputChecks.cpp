@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "FileSafety.h"
-#include "NumberText.h"
+#include "files/FileSafety.h"
+#include "numbers/NumberText.h"
 
 namespace halvern {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "InputFileText.h"
+#include "files/InputFileText.h"
 #include "host/EngineHost.h"
 
 namespace halvern {

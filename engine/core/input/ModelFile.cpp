@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "Colours.h"
-#include "TextReader.h"
-#include "Units.h"
+#include "basics/Colours.h"
+#include "files/TextReader.h"
+#include "helpers/miscutil.h"
 #include "input/InputChecks.h"
 #include "input/InputText.h"
-#include "miscutil.h"
+#include "physics/Units.h"
 #include "potentials/MorseTable.h"
 
 namespace halvern {

@@ -1,6 +1,6 @@
 #include "input/OutputClash.h"
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 
 namespace halvern {
 

@@ -1,6 +1,6 @@
 #include "input/ProjectileFile.h"
 
-#include "TextReader.h"
+#include "files/TextReader.h"
 #include "input/InputChecks.h"
 #include "input/InputText.h"
 #include "input/TargetFile.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "TextReader.h"
-#include "Units.h"
+#include "files/TextReader.h"
+#include "helpers/miscutil.h"
 #include "input/InputChecks.h"
 #include "input/InputText.h"
-#include "miscutil.h"
+#include "physics/Units.h"
 
 namespace halvern {
 

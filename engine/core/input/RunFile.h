@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "InputLimits.h"
 #include "host/EngineHost.h"
+#include "numbers/InputLimits.h"
 
 namespace halvern {
 

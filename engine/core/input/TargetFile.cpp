@@ -6,11 +6,11 @@
 #include <optional>
 #include <unordered_map>
 
-#include "FileSafety.h"
-#include "TextReader.h"
-#include "Units.h"
+#include "files/FileSafety.h"
+#include "files/TextReader.h"
 #include "input/InputChecks.h"
 #include "input/InputText.h"
+#include "physics/Units.h"
 
 namespace halvern {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "dynamics/ParticleArrays.h"
 #include "host/EngineHost.h"
 

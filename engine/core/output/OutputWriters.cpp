@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Colours.h"
-#include "ShortString.h"
-#include "miscutil.h"
+#include "basics/Colours.h"
+#include "helpers/miscutil.h"
+#include "numbers/ShortString.h"
 
 namespace halvern {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "Filter.h"
-#include "OslRecord.h"
-#include "ReplacingFile.h"
 #include "dynamics/ParticleArrays.h"
+#include "files/OslRecord.h"
+#include "files/ReplacingFile.h"
 #include "host/EngineHost.h"
 #include "output/DestinationStamp.h"
 #include "output/PendingOutput.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "OslRecord.h"
-#include "TemporaryFiles.h"
+#include "files/OslRecord.h"
+#include "files/TemporaryFiles.h"
 #include "output/SpillFolder.h"
 
 namespace halvern {

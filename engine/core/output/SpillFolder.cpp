@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "TemporaryFiles.h"
+#include "files/TemporaryFiles.h"
 
 namespace halvern {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Units.h"
+#include "physics/Units.h"
 
 namespace halvern {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 
 namespace halvern {
 

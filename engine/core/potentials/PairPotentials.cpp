@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Colours.h"
-#include "Units.h"
-#include "miscutil.h"
+#include "basics/Colours.h"
+#include "helpers/miscutil.h"
+#include "physics/Units.h"
 
 namespace halvern {
 

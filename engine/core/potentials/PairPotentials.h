@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ScreenedCoulomb.h"
-#include "Spline.h"
 #include "host/EngineHost.h"
+#include "physics/ScreenedCoulomb.h"
+#include "physics/Spline.h"
 #include "potentials/MorseTable.h"
 
 namespace halvern {

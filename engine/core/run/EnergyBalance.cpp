@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "Colours.h"
+#include "basics/Colours.h"
 #include "dynamics/CellList.h"
-#include "miscutil.h"
+#include "helpers/miscutil.h"
 #include "potentials/MorseTable.h"
 #include "run/RunState.h"
 #include "run/Trajectory.h"

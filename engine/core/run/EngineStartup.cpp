@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "FileSafety.h"
-#include "miscutil.h"
+#include "files/FileSafety.h"
+#include "helpers/miscutil.h"
 
 namespace halvern {
 

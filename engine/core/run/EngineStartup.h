@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "host/EngineGlobals.h"
 #include "input/InputFileNames.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Units.h"
+#include "physics/Units.h"
 #include "run/RunInputs.h"
 #include "run/RunState.h"
 

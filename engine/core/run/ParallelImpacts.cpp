@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Colours.h"
-#include "OslRecord.h"
+#include "basics/Colours.h"
 #include "dynamics/PartnerLists.h"
-#include "miscutil.h"
+#include "files/OslRecord.h"
+#include "helpers/miscutil.h"
 #include "output/SpillFolder.h"
 #include "run/ImpactSetUp.h"
 #include "run/RunOutputs.h"

@@ -2,11 +2,11 @@
 
 #include <numbers>
 
+#include "helpers/miscutil.h"
 #include "input/InelasticFile.h"
 #include "input/ModelFile.h"
 #include "input/RunFile.h"
 #include "input/TargetFile.h"
-#include "miscutil.h"
 #include "output/OutputWriters.h"
 #include "run/ImpactSetUp.h"
 

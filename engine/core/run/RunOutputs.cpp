@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "Colours.h"
-#include "ReplacingFile.h"
+#include "basics/Colours.h"
+#include "files/ReplacingFile.h"
 #include "run/RunState.h"
 
 namespace halvern {

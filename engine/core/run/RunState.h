@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <string>
 
-#include "FileSafety.h"
-#include "TextReader.h"
 #include "dynamics/CellList.h"
 #include "dynamics/InelasticModels.h"
 #include "dynamics/Integrators.h"
 #include "dynamics/ParticleArrays.h"
 #include "dynamics/TargetExtent.h"
 #include "dynamics/UniformRandom.h"
+#include "files/FileSafety.h"
+#include "files/TextReader.h"
 #include "host/EngineGlobals.h"
 #include "host/EngineHost.h"
 #include "host/SimulationOptions.h"

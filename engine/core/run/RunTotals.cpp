@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Colours.h"
-#include "miscutil.h"
+#include "basics/Colours.h"
+#include "helpers/miscutil.h"
 #include "run/EnergyBalance.h"
 
 namespace halvern {

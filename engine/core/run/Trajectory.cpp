@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "Colours.h"
+#include "basics/Colours.h"
 #include "dynamics/InelasticModels.h"
-#include "run/RunInelastic.h"
 #include "dynamics/Integrators.h"
 #include "dynamics/PartnerLists.h"
-#include "miscutil.h"
+#include "helpers/miscutil.h"
 #include "run/EnergyBalance.h"
+#include "run/RunInelastic.h"
 #include "run/RunState.h"
 
 namespace halvern {

@@ -6,8 +6,8 @@
 
 #include "EngineTestRuns.h"
 #include "dynamics/InelasticModels.h"
+#include "helpers/miscutil.h"
 #include "input/InelasticFile.h"
-#include "miscutil.h"
 #include "run/RunInelastic.h"
 
 namespace halvern::test {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "EngineUiTestFiles.h"
-#include "FileSafety.h"
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
+#include "files/FileSafety.h"
 
 namespace halvern {
 namespace {

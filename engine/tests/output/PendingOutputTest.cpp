@@ -14,7 +14,7 @@
 
 #include "EngineUiTestFiles.h"
 #include "Isolated.h"
-#include "OslRecord.h"
+#include "files/OslRecord.h"
 #include "output/OutputWriters.h"
 #include "output/SpillFolder.h"
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "EngineTestRuns.h"
-#include "ScreenedCoulomb.h"
-#include "Spline.h"
+#include "physics/ScreenedCoulomb.h"
+#include "physics/Spline.h"
 #include "potentials/MorseTable.h"
 
 namespace halvern::test {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestRuns.h"
-#include "miscutil.h"
+#include "helpers/miscutil.h"
 
 namespace halvern::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "EngineUiTestFiles.h"
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 
 namespace halvern {
 namespace {

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "EngineTestRuns.h"
-#include "Units.h"
+#include "physics/Units.h"
 
 namespace halvern::test {
 namespace {

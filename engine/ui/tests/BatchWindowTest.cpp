@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "EngineUiTestSupport.h"
-#include "FileSafety.h"
-#include "QtColours.h"
+#include "controls/QtColours.h"
+#include "files/FileSafety.h"
 
 using namespace halvern;
 using namespace halvern::uitest;

@@ -10,11 +10,11 @@
 #include <fstream>
 
 #include "DisplayText.h"
-#include "FileSafety.h"
-#include "HelpWindow.h"
 #include "MainForm.h"
-#include "UiSink.h"
-#include "miscutil.h"
+#include "files/FileSafety.h"
+#include "helpers/miscutil.h"
+#include "messages/HelpWindow.h"
+#include "messages/UiSink.h"
 
 namespace halvern::uitest {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "EngineWindows.h"
-#include "MessageSink.h"
-#include "ScriptedFileChooser.h"
+#include "basics/MessageSink.h"
+#include "dialogs/ScriptedFileChooser.h"
 
 namespace halvern::uitest {
 

@@ -4,7 +4,7 @@
 #include "EngineUiTestSupport.h"
 #include "InputFilesDialog.h"
 #include "OutputFilesDialog.h"
-#include "QtColours.h"
+#include "controls/QtColours.h"
 
 using namespace halvern;
 using namespace halvern::uitest;

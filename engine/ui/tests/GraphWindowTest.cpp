@@ -6,8 +6,8 @@
 
 #include "EngineUiTestSupport.h"
 #include "GraphWindow.h"
-#include "HelpWindow.h"
-#include "QtColours.h"
+#include "controls/QtColours.h"
+#include "messages/HelpWindow.h"
 
 using namespace halvern;
 using namespace halvern::uitest;

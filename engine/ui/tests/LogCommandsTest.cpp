@@ -4,13 +4,13 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "ContextHelp.h"
 #include "EngineHelp.h"
 #include "EngineUiTestSupport.h"
-#include "FileSafety.h"
 #include "MainForm.h"
-#include "QtColours.h"
-#include "ScriptedStandardDialogs.h"
+#include "controls/QtColours.h"
+#include "editor/ScriptedStandardDialogs.h"
+#include "files/FileSafety.h"
+#include "messages/ContextHelp.h"
 #include "richtext/RtfReader.h"
 
 using namespace halvern;

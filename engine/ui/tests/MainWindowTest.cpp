@@ -11,11 +11,11 @@
 
 #include "EngineHelp.h"
 #include "EngineUiTestSupport.h"
-#include "FileSafety.h"
 #include "GraphWindow.h"
-#include "HelpWindow.h"
 #include "ProgramLoop.h"
-#include "QtColours.h"
+#include "controls/QtColours.h"
+#include "files/FileSafety.h"
+#include "messages/HelpWindow.h"
 
 using namespace halvern;
 using namespace halvern::uitest;

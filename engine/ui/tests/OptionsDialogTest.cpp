@@ -2,9 +2,9 @@
 #include <QtTest>
 
 #include "EngineUiTestSupport.h"
-#include "FileSafety.h"
 #include "GraphWindow.h"
 #include "OptionsDialog.h"
+#include "files/FileSafety.h"
 
 using namespace halvern;
 using namespace halvern::uitest;

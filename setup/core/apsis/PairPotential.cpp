@@ -1,7 +1,7 @@
 #include "apsis/PairPotential.h"
 
-#include "ScreenedCoulomb.h"
-#include "Units.h"
+#include "physics/ScreenedCoulomb.h"
+#include "physics/Units.h"
 
 namespace velkor {
 

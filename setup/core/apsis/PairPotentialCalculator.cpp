@@ -1,9 +1,9 @@
 #include "apsis/PairPotentialCalculator.h"
 
-#include "NumberText.h"
-#include "ShortString.h"
-#include "StrictConversions.h"
 #include "apsis/ApsisSolver.h"
+#include "numbers/NumberText.h"
+#include "numbers/ShortString.h"
+#include "numbers/StrictConversions.h"
 #include "text/TextConversions.h"
 
 namespace velkor {

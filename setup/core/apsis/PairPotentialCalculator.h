@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "MessageSink.h"
 #include "apsis/PairPotential.h"
+#include "basics/MessageSink.h"
 #include "text/FieldSpec.h"
 #include "text/ShortText.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "FileSafety.h"
-#include "miscutil.h"
+#include "files/FileSafety.h"
+#include "helpers/miscutil.h"
 
 namespace velkor {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "text/FieldSpec.h"
 
 namespace velkor {

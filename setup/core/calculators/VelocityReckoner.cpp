@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "text/TextConversions.h"
 
 namespace velkor {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "NumberText.h"
-#include "ShortString.h"
+#include "numbers/NumberText.h"
+#include "numbers/ShortString.h"
 
 namespace velkor {
 

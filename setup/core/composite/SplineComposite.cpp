@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FileSafety.h"
-#include "NumberText.h"
-#include "ScreenedCoulomb.h"
-#include "Spline.h"
-#include "Units.h"
 #include "composite/SplineDataFile.h"
+#include "files/FileSafety.h"
+#include "numbers/NumberText.h"
+#include "physics/ScreenedCoulomb.h"
+#include "physics/Spline.h"
+#include "physics/Units.h"
 #include "text/TextConversions.h"
 
 namespace velkor {

@@ -1,9 +1,9 @@
 #include "composite/SplineDataFile.h"
 
-#include "FileSafety.h"
-#include "NumberText.h"
-#include "SingleReal.h"
-#include "TextReader.h"
+#include "files/FileSafety.h"
+#include "files/TextReader.h"
+#include "numbers/NumberText.h"
+#include "numbers/SingleReal.h"
 #include "text/FilledLines.h"
 
 namespace velkor {

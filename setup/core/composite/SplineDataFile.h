@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 
 namespace velkor {
 

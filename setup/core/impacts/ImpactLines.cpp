@@ -1,6 +1,6 @@
 #include "impacts/ImpactLines.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 #include "text/FilledLines.h"
 
 namespace velkor {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "TextReader.h"
+#include "files/TextReader.h"
 
 namespace velkor {
 

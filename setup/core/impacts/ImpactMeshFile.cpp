@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "NumberText.h"
 #include "impacts/ImpactLines.h"
+#include "numbers/NumberText.h"
 #include "text/LineFileWriter.h"
 #include "text/TextConversions.h"
 

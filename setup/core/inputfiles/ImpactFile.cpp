@@ -1,6 +1,6 @@
 #include "inputfiles/ImpactFile.h"
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 #include "impacts/ImpactLines.h"
 #include "inputfiles/InputFileIO.h"
 #include "text/FilledLines.h"

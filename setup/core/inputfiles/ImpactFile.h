@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "impacts/ImpactMeshFile.h"
 #include "inputfiles/ImpactSpec.h"
 

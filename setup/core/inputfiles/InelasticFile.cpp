@@ -1,7 +1,7 @@
 #include "inputfiles/InelasticFile.h"
 
-#include "NumberText.h"
 #include "inputfiles/InputFileIO.h"
+#include "numbers/NumberText.h"
 #include "text/TextConversions.h"
 
 namespace velkor {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace velkor {
 

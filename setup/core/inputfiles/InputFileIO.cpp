@@ -1,8 +1,8 @@
 #include "inputfiles/InputFileIO.h"
 
-#include "FileSafety.h"
-#include "InputFileText.h"
-#include "NumberText.h"
+#include "files/FileSafety.h"
+#include "files/InputFileText.h"
+#include "numbers/NumberText.h"
 #include "text/TextConversions.h"
 
 namespace velkor {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "MessageSink.h"
-#include "TextReader.h"
+#include "basics/MessageSink.h"
+#include "files/TextReader.h"
 #include "text/ShortText.h"
 #include "text/TextConversions.h"
 

@@ -1,7 +1,7 @@
 // The model dialog's plausibility checks: warnings that never stop the file from being written.
 #pragma once
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "inputfiles/ModelSpec.h"
 
 namespace velkor {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "inputfiles/ModelSpec.h"
 #include "inputfiles/VibrationAmplitudes.h"
 

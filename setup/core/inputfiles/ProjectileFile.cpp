@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "NumberText.h"
 #include "inputfiles/InputFileIO.h"
+#include "numbers/NumberText.h"
 #include "text/TextConversions.h"
 
 namespace velkor {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 
 namespace velkor {
 

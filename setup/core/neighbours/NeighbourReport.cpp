@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "FileSafety.h"
-#include "NumberText.h"
-#include "ShellSort.h"
-#include "SingleReal.h"
-#include "TextReader.h"
-#include "miscutil.h"
+#include "files/FileSafety.h"
+#include "files/TextReader.h"
+#include "geometry/ShellSort.h"
+#include "helpers/miscutil.h"
+#include "numbers/NumberText.h"
+#include "numbers/SingleReal.h"
 #include "text/FilledLines.h"
 
 namespace velkor {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "text/FieldSpec.h"
 
 namespace velkor {

@@ -1,6 +1,6 @@
 #include "orientation/OrientFields.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace velkor {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "orientation/OrientParams.h"
 #include "text/FieldSpec.h"
 

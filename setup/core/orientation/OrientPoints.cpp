@@ -1,6 +1,6 @@
 #include "orientation/OrientPoints.h"
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 #include "text/FilledLines.h"
 
 namespace velkor {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "NumberText.h"
-#include "ShellSort.h"
+#include "geometry/ShellSort.h"
+#include "numbers/NumberText.h"
 
 namespace velkor {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "FileSafety.h"
-#include "NumberText.h"
+#include "files/FileSafety.h"
 #include "impacts/ImpactLines.h"
+#include "numbers/NumberText.h"
 #include "targets/TargetAtomLine.h"
 #include "targets/TargetFileWriter.h"
 #include "text/FilledLines.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "targets/LatticeSites.h"
 #include "targets/TargetFileWriter.h"
 #include "targets/TargetSpec.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "targets/TargetSpec.h"
 
 namespace velkor {

@@ -3,7 +3,7 @@
 // layer by layer into the depth. A failed write shows "Error writing output file." and gives false.
 #pragma once
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "targets/TargetSpec.h"
 
 namespace velkor {

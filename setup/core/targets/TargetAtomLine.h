@@ -2,7 +2,7 @@
 // symbol) and the version 2.1 layout, which has no flags column.
 #pragma once
 
-#include "TextReader.h"
+#include "files/TextReader.h"
 #include "targets/TargetSpec.h"
 
 namespace velkor {

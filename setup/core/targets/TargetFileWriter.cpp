@@ -1,6 +1,6 @@
 #include "targets/TargetFileWriter.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace velkor {
 

@@ -3,7 +3,7 @@
 // file." and gives false.
 #pragma once
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "targets/TargetSpec.h"
 
 namespace velkor {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 #include "targets/TargetAtomLine.h"
 #include "targets/TargetFileWriter.h"
 #include "text/FilledLines.h"

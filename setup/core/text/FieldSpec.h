@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "InputLimits.h"
+#include "numbers/InputLimits.h"
 
 namespace velkor {
 

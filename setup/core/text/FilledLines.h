@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "TextReader.h"
+#include "files/TextReader.h"
 
 namespace velkor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "FileSafety.h"
+#include "files/FileSafety.h"
 
 namespace velkor {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ShortString.h"
+#include "numbers/ShortString.h"
 
 namespace velkor {
 

@@ -1,6 +1,6 @@
 #include "text/TextConversions.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace velkor {
 

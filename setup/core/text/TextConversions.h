@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 
 namespace velkor {
 

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "NumberText.h"
 #include "apsis/PairPotential.h"
+#include "numbers/NumberText.h"
 
 namespace velkor {
 namespace {

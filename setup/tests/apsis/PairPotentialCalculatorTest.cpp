@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 
 namespace velkor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "MessageSink.h"
+#include "basics/MessageSink.h"
 #include "calculators/CrystalAxes.h"
 #include "calculators/VelocityReckoner.h"
 

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "MessageSink.h"
-#include "NumberText.h"
 #include "ScratchDir.h"
-#include "Spline.h"
-#include "TextReader.h"
+#include "basics/MessageSink.h"
 #include "composite/SplineDataFile.h"
+#include "files/TextReader.h"
+#include "numbers/NumberText.h"
+#include "physics/Spline.h"
 #include "text/FilledLines.h"
 
 namespace velkor {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "MessageSink.h"
 #include "ScratchDir.h"
+#include "basics/MessageSink.h"
 
 namespace velkor {
 namespace {

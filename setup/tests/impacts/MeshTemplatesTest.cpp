@@ -8,8 +8,8 @@
 #include <map>
 #include <regex>
 
-#include "FileSafety.h"
 #include "GeneratorTestSupport.h"
+#include "files/FileSafety.h"
 #include "impacts/ImpactMesh.h"
 
 namespace velkor {

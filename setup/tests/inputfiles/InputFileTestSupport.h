@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "FileSafety.h"
 #include "ScratchDir.h"
 #include "TargetFileCheck.h"
+#include "files/FileSafety.h"
 
 namespace velkor::test {
 

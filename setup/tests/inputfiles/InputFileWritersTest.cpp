@@ -7,11 +7,11 @@
 #include <numbers>
 
 #include "InputFileTestSupport.h"
-#include "NumberText.h"
 #include "inputfiles/InelasticFile.h"
 #include "inputfiles/ModelFile.h"
 #include "inputfiles/ProjectileFile.h"
 #include "inputfiles/RunFile.h"
+#include "numbers/NumberText.h"
 
 namespace velkor {
 namespace {

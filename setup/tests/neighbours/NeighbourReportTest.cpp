@@ -8,9 +8,9 @@
 
 #include <map>
 
-#include "MessageSink.h"
-#include "NumberText.h"
 #include "ScratchDir.h"
+#include "basics/MessageSink.h"
+#include "numbers/NumberText.h"
 
 namespace velkor {
 namespace {

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "FileSafety.h"
 #include "GeneratorTestSupport.h"
-#include "NumberText.h"
+#include "files/FileSafety.h"
 #include "inputfiles/ImpactFile.h"
+#include "numbers/NumberText.h"
 #include "orientation/ReorientWriters.h"
 
 namespace velkor {

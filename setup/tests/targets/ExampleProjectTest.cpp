@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "GeneratorTestSupport.h"
-#include "NumberText.h"
-#include "TextReader.h"
+#include "files/TextReader.h"
+#include "numbers/NumberText.h"
 #include "targets/SingleSpeciesGenerators.h"
 
 namespace velkor {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FileSafety.h"
 #include "GeneratorTestSupport.h"
-#include "NumberText.h"
+#include "files/FileSafety.h"
+#include "numbers/NumberText.h"
 #include "targets/SingleSpeciesGenerators.h"
 
 namespace velkor {

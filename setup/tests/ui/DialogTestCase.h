@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "MessageSink.h"
-#include "ScriptedFileChooser.h"
-#include "UiSink.h"
+#include "basics/MessageSink.h"
+#include "dialogs/ScriptedFileChooser.h"
+#include "messages/UiSink.h"
 
 // A caption that names `path` as the windows show it: whole where it fits, else with its folders
 // shortened to an ellipsis and the file's own name whole.

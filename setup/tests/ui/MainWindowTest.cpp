@@ -15,16 +15,16 @@
 #include <QtTest>
 #include <functional>
 
-#include "CubicForm.h"
-#include "FileSafety.h"
 #include "HelpContexts.h"
-#include "HelpWindow.h"
-#include "HexForm.h"
 #include "MainForm.h"
-#include "MessageSink.h"
-#include "ProgramEnd.h"
-#include "RockSaltForm.h"
-#include "UiSink.h"
+#include "basics/MessageSink.h"
+#include "files/FileSafety.h"
+#include "messages/HelpWindow.h"
+#include "messages/UiSink.h"
+#include "targets/CubicForm.h"
+#include "targets/HexForm.h"
+#include "targets/RockSaltForm.h"
+#include "windows/ProgramEnd.h"
 
 using namespace velkor;
 using halvern::RecordingSink;

@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "EditForm.h"
-#include "FileSafety.h"
-#include "FindDialogs.h"
-#include "LargeTextView.h"
-#include "UiSink.h"
+#include "editor/EditForm.h"
+#include "editor/FindDialogs.h"
+#include "editor/LargeTextView.h"
+#include "files/FileSafety.h"
+#include "messages/UiSink.h"
 
 using namespace halvern;
 

@@ -1,0 +1,10 @@
+#include "controls/FltCombo.h"
+
+namespace halvern {
+
+void MakeNumberCombo(QComboBox& combo) {
+    combo.setEditable(true);
+    combo.setInsertPolicy(QComboBox::NoInsert);
+}
+
+}  // namespace halvern
