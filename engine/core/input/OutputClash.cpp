@@ -40,10 +40,16 @@ std::vector<std::string> OutputClashLogLines(const TOutputClash& clash) {
             "  " + clash.name};
 }
 
+std::vector<TRoleFile> RunOutputs(const TEngineFileNames& names, bool initialConditions,
+                                  bool inelasticEvents) {
+    std::vector<TRoleFile> outputs = {{names.dynamics, "dynamical variables"}};
+    if (initialConditions) outputs.push_back({names.initialConditions, "initial conditions"});
+    if (inelasticEvents) outputs.push_back({names.inelasticEvents, "inelastic"});
+    return outputs;
+}
+
 std::vector<TRoleFile> DialogOutputs(const TEngineFileNames& names) {
-    return {{names.dynamics, "dynamical variables"},
-            {names.initialConditions, "initial conditions"},
-            {names.inelasticEvents, "inelastic"}};
+    return RunOutputs(names, true, true);
 }
 
 }  // namespace halvern

@@ -41,8 +41,11 @@ std::string OutputClashText(const TOutputClash& clash);
 // <other>:" and the name.
 std::vector<std::string> OutputClashLogLines(const TOutputClash& clash);
 
-// The three outputs of the output-files dialog in the run's order of checking: dynamical
-// variables, initial conditions, inelastic events.
+// The outputs a run writes, in its order of checking: dynamical variables, then initial
+// conditions and inelastic events where it records them.
+std::vector<TRoleFile> RunOutputs(const TEngineFileNames& names, bool initialConditions,
+                                  bool inelasticEvents);
+// All three, as the output-files dialog holds them.
 std::vector<TRoleFile> DialogOutputs(const TEngineFileNames& names);
 
 }  // namespace halvern

@@ -66,11 +66,10 @@ bool RefuseOutputsThatClash(TRunState& rs) {
                                      {f.impact, "run's impact file"}};
     if (InelasticModelSelected(o)) others.push_back({f.inelastic, "run's inelastic file"});
     others.push_back({rs.batchDefinitionFile, "batch definition file"});
-    std::vector<TRoleFile> outputs = {{f.dynamics, "dynamical variables"}};
-    if (o.RecordInitial) outputs.push_back({f.initialConditions, "initial conditions"});
-    if ((o.OenRobinsonModel || o.ShapiroTombrelloModel) && o.RecordInelastic)
-        outputs.push_back({f.inelasticEvents, "inelastic"});
-    const std::optional<TOutputClash> clash = FindOutputClash(outputs, others);
+    const bool recordsInelastic =
+        (o.OenRobinsonModel || o.ShapiroTombrelloModel) && o.RecordInelastic;
+    const std::optional<TOutputClash> clash =
+        FindOutputClash(RunOutputs(f, o.RecordInitial, recordsInelastic), others);
     if (!clash) return false;
     rs.host->sink().error(OutputClashText(*clash));
     for (const std::string& line : OutputClashLogLines(*clash)) Log(rs, line, colour::Red);
