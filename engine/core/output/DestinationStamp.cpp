@@ -14,9 +14,7 @@ DestinationStamp StampOf(const std::string& path) {
 }
 
 bool WrittenBetween(const DestinationStamp& before, const DestinationStamp& after) {
-    if (!after.exists) return false;
-    return !before.exists || before.device != after.device || before.inode != after.inode ||
-           before.size != after.size || before.modifiedNs != after.modifiedNs;
+    return after.exists && before != after;
 }
 
 }  // namespace halvern

@@ -13,6 +13,8 @@ struct DestinationStamp {
     uint64_t inode = 0;
     int64_t size = 0;
     int64_t modifiedNs = 0;
+
+    bool operator==(const DestinationStamp&) const = default;
 };
 
 // The stamp of the regular file the name leads to (links followed); anything else does not exist.
